@@ -1,0 +1,194 @@
+// treasure_game.cpp: placement, direction counts, new game, giving up and the turn.
+#include "treasure_game.h"
+
+#include <array>
+
+namespace quorvale {
+
+namespace {
+
+constexpr std::array<const char*, 7> kHistoryHeaders = {"", "Ligne", "COL", "Nord",
+                                                        "SUD", "EST", "Oues"};
+
+// History columns written by a turn.
+enum HistoryColumn { kColLetter = 1, kColColumn, kColNord, kColSud, kColEst, kColOuest };
+
+std::string decimal(int value) { return std::to_string(value); }
+
+template <typename Test> std::uint8_t countSlots(const GameState& s, Test test) {
+    std::uint8_t count = 0;
+    for (int k = 1; k <= kTreasureCount; ++k) {
+        if (test(s.colTresor[k], s.ligTresor[k])) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+std::string rowLetter(std::int32_t row) {
+    if (row < 1 || row > 10) {
+        return {};
+    }
+    return std::string(1, static_cast<char>('A' + row - 1));
+}
+
+void TForm1Engine::tresor() {
+    random_.randomize();
+    state_.colTresor.fill(0);
+    state_.ligTresor.fill(0);
+
+    // A draw with a header coordinate (0) or on a taken cell is thrown away whole, the
+    // column drawn again too, so each treasure is uniform over the free playing cells.
+    int k = 1;
+    int m = 1;
+    while (k <= kTreasureCount) {
+        const auto c = static_cast<std::uint8_t>(random_.random(StringGrid1().ColCount()));
+        const auto r = static_cast<std::uint8_t>(random_.random(StringGrid1().RowCount()));
+        bool duplicate = false;
+        for (int j = 1; j <= m; ++j) {
+            if (state_.colTresor[j] == c && state_.ligTresor[j] == r) {
+                duplicate = true;
+            }
+        }
+        if (c == 0 || r == 0 || duplicate) {
+            continue;
+        }
+        state_.colTresor[k] = c;
+        state_.ligTresor[k] = r;
+        ++k;
+        ++m;
+    }
+}
+
+std::uint8_t TForm1Engine::nord() const {
+    return countSlots(state_, [this](int, int row) { return row < state_.ligne; });
+}
+
+std::uint8_t TForm1Engine::sud() const {
+    return countSlots(state_, [this](int, int row) { return row > state_.ligne; });
+}
+
+std::uint8_t TForm1Engine::est() const {
+    return countSlots(state_, [this](int col, int) { return col > state_.colonne; });
+}
+
+std::uint8_t TForm1Engine::ouest() const {
+    return countSlots(state_, [this](int col, int) { return col < state_.colonne; });
+}
+
+void TForm1Engine::effacerstrGrid1() {
+    TextGrid& board = StringGrid1();
+    for (int col = 1; col < board.ColCount(); ++col) {
+        for (int row = 1; row < board.RowCount(); ++row) {
+            board.SetCell(col, row, "");
+        }
+    }
+}
+
+void TForm1Engine::Button1Click() {
+    effacerstrGrid1();
+    state_.ligneHisto = 0;
+    TextGrid& history = StringGrid2();
+    for (int col = 1; col < history.ColCount(); ++col) {
+        for (int row = 1; row < history.RowCount(); ++row) {
+            history.SetCell(col, row, "");
+        }
+    }
+    tresor();
+    Label1().SetCaption("0");
+    Label4().SetCaption("5");
+    state_.nbTrouves = 0;
+    state_.nbEssais = 0;
+    state_.trouve.fill(false);
+}
+
+void TForm1Engine::Button2Click() {
+    for (int k = 1; k <= kTreasureCount; ++k) {
+        StringGrid1().SetCell(state_.colTresor[k], state_.ligTresor[k], kTreasureMark);
+    }
+}
+
+void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, bool& CanSelect) {
+    // The order of these steps is what the player sees while a message is up: the fifteenth
+    // mark and history line stay on the board until the loss message is dismissed.
+    ++state_.nbEssais;
+    CanSelect = true;
+    state_.colonne = ACol;
+    state_.ligne = ARow;
+    ++state_.ligneHisto;
+    const int line = state_.ligneHisto;
+
+    TextGrid& history = StringGrid2();
+    history.SetCell(kColColumn, line, decimal(state_.colonne));
+
+    int slot = 0;
+    for (int k = 1; k <= kTreasureCount; ++k) {
+        if (state_.colTresor[k] == state_.colonne && state_.ligTresor[k] == state_.ligne) {
+            slot = k;
+        }
+    }
+    if (slot != 0) {
+        StringGrid1().SetCell(state_.colonne, state_.ligne, kTreasureMark);
+        if (!state_.trouve[slot]) {
+            state_.trouve[slot] = true;
+            ++state_.nbTrouves;
+        }
+    } else {
+        StringGrid1().SetCell(state_.colonne, state_.ligne, kMissMark);
+    }
+
+    history.SetCell(kColNord, line, decimal(nord()));
+    history.SetCell(kColSud, line, decimal(sud()));
+    history.SetCell(kColEst, line, decimal(est()));
+    history.SetCell(kColOuest, line, decimal(ouest()));
+    history.SetCell(kColLetter, line, rowLetter(state_.ligne));
+
+    if (state_.nbEssais == kMaxTries && state_.nbTrouves < kTreasureCount) {
+        Messages().Show(kLossMessage);
+        state_.nbEssais = 0;
+        Button1Click();
+        state_.nbTrouves = 0;
+    }
+
+    showCounts();
+    if (state_.nbTrouves == kTreasureCount) {
+        Messages().Show(kWinMessage);
+    }
+}
+
+void TForm1Engine::FormCreate() {
+    state_.nbTrouves = 0;
+    state_.trouve.fill(false);
+    Label1().SetCaption("0");
+    Label4().SetCaption("5");
+    tresor();
+    CheckColourScheme1();
+    state_.ligneHisto = 0;
+    writeHeaders();
+}
+
+void TForm1Engine::showCounts() {
+    Label1().SetCaption(decimal(state_.nbTrouves));
+    Label4().SetCaption(decimal(kTreasureCount - static_cast<int>(state_.nbTrouves)));
+}
+
+void TForm1Engine::writeHeaders() {
+    TextGrid& board = StringGrid1();
+    for (int col = 1; col < board.ColCount(); ++col) {
+        board.SetCell(col, 0, decimal(col));
+    }
+    for (int row = 1; row < board.RowCount(); ++row) {
+        board.SetCell(0, row, std::string(1, static_cast<char>('A' + row - 1)));
+    }
+    TextGrid& history = StringGrid2();
+    for (int row = 1; row < history.RowCount(); ++row) {
+        history.SetCell(0, row, decimal(row));
+    }
+    for (int col = 1; col < static_cast<int>(kHistoryHeaders.size()); ++col) {
+        history.SetCell(col, 0, kHistoryHeaders[col]);
+    }
+}
+
+} // namespace quorvale

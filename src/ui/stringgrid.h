@@ -1,0 +1,91 @@
+// stringgrid.h: our text grid widget, a custom-painted grid of text cells with a
+// select-cell event. The board and the history are both instances of it.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "surfaces.h"
+
+class StringGrid : public QWidget, public quorvale::TextGrid {
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE setGridLineWidth)
+    Q_PROPERTY(QColor FixedColor READ FixedColor WRITE setFixedColor)
+    Q_PROPERTY(bool DrawFocusSelected READ DrawFocusSelected WRITE setDrawFocusSelected)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
+
+public:
+    // Raised for every selection of a non-header cell; the cell becomes current only if
+    // CanSelect is still true when the handler returns.
+    using SelectCellHandler = std::function<void(int ACol, int ARow, bool& CanSelect)>;
+
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // The text-grid surface the rules write to.
+    int ColCount() const override;
+    int RowCount() const override;
+    std::string Cell(int col, int row) const override;
+    void SetCell(int col, int row, const std::string& text) override;
+
+    void setColCount(int count);
+    void setRowCount(int count);
+    int DefaultColWidth() const;
+    void setDefaultColWidth(int width);
+    int DefaultRowHeight() const;
+    void setDefaultRowHeight(int height);
+    int GridLineWidth() const;
+    void setGridLineWidth(int width);
+    QColor FixedColor() const; // header cells
+    void setFixedColor(const QColor& color);
+    // true: the current cell stays highlighted while the grid has the focus (the board);
+    // false: it is drawn plain with a focus rectangle while focused (the history).
+    bool DrawFocusSelected() const;
+    void setDrawFocusSelected(bool on);
+    // Width of each of the two bevels (outer raised, inner sunken) framing the cells; 0: none.
+    int BevelWidth() const;
+    void setBevelWidth(int width);
+
+    // The current cell.
+    int Col() const;
+    int Row() const;
+
+    SelectCellHandler OnSelectCell;
+
+    // Geometry, in widget pixels; the only place that knows where cells are.
+    QRect cellRect(int col, int row) const;
+    std::optional<QPoint> cellAt(QPoint pos) const; // (col, row) of the cell under pos
+
+    // Ends a left-button drag: no further selection comes from the held button or from the
+    // stepping timer until the next press. Called before a modal box opens.
+    void endDrag();
+    bool dragging() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Private;
+    Private* d; // implementation details live in the .cpp
+};

@@ -1,0 +1,153 @@
+// fakes.h: stand-ins for the board, the history, the labels, the message box and the dice,
+// so the rules can be driven and watched without a window.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "random_source.h"
+#include "surfaces.h"
+#include "treasure_game.h"
+
+namespace quorvale::testing {
+
+// A grid of texts that also counts the writes that fell outside it.
+class FakeGrid final : public TextGrid {
+public:
+    FakeGrid(int cols, int rows) : cols_(cols), rows_(rows), cells_(cols * rows) {}
+
+    int ColCount() const override { return cols_; }
+    int RowCount() const override { return rows_; }
+    std::string Cell(int col, int row) const override {
+        return Contains(col, row) ? cells_[index(col, row)] : std::string();
+    }
+    void SetCell(int col, int row, const std::string& text) override {
+        if (!Contains(col, row)) {
+            ++outsideWrites;
+            return;
+        }
+        cells_[index(col, row)] = text;
+    }
+
+    // Row `row` from column 1 on, as the player reads a history line.
+    std::vector<std::string> line(int row) const {
+        std::vector<std::string> texts;
+        for (int col = 1; col < cols_; ++col) {
+            texts.push_back(Cell(col, row));
+        }
+        return texts;
+    }
+
+    int outsideWrites = 0;
+
+private:
+    int index(int col, int row) const { return row * cols_ + col; }
+    int cols_;
+    int rows_;
+    std::vector<std::string> cells_;
+};
+
+class FakeCaption final : public Caption {
+public:
+    std::string Text() const override { return text_; }
+    void SetCaption(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+// Records every message with what the board, the history and the labels showed while it
+// was up, since the player reads the board with the message in front of it.
+class FakeMessages final : public MessageSurface {
+public:
+    struct Shown {
+        std::string text;
+        FakeGrid board;
+        FakeGrid history;
+        std::string found;
+        std::string left;
+    };
+
+    FakeMessages(const FakeGrid& board, const FakeGrid& history, const FakeCaption& found,
+                 const FakeCaption& left)
+        : board_(board), history_(history), found_(found), left_(left) {}
+
+    void Show(const std::string& text) override {
+        shown.push_back({text, board_, history_, found_.Text(), left_.Text()});
+    }
+
+    std::vector<Shown> shown;
+
+private:
+    const FakeGrid& board_;
+    const FakeGrid& history_;
+    const FakeCaption& found_;
+    const FakeCaption& left_;
+};
+
+// Plays back a fixed list of draws, then fails loudly: a test that runs out of draws has
+// a wrong idea of how many the rules take.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<int> draws) : draws_(draws.begin(), draws.end()) {}
+
+    // Queues the draws of one placement: (column, row) pairs in drawing order.
+    void queuePlacement(const std::vector<std::pair<int, int>>& cells) {
+        for (auto [col, row] : cells) {
+            draws_.push_back(col);
+            draws_.push_back(row);
+        }
+    }
+    void queue(std::vector<int> draws) { draws_.insert(draws_.end(), draws.begin(), draws.end()); }
+
+    int random(int n) override {
+        if (draws_.empty()) {
+            throw std::logic_error("ScriptedRandom: no draw left");
+        }
+        const int value = draws_.front();
+        draws_.pop_front();
+        limits.push_back(n);
+        if (value < 0 || value >= n) {
+            throw std::logic_error("ScriptedRandom: scripted draw out of range");
+        }
+        return value;
+    }
+    void randomize() override { ++reseeds; }
+
+    std::size_t remaining() const { return draws_.size(); }
+    std::vector<int> limits; // the n of every draw taken
+    int reseeds = 0;
+
+private:
+    std::deque<int> draws_;
+};
+
+// The rules wired to the fakes, as the main window wires them to its widgets.
+class FakeForm final : public TForm1Engine {
+public:
+    explicit FakeForm(RandomSource& random) : TForm1Engine(random) {}
+
+    FakeGrid board{11, 11};
+    FakeGrid history{7, 16};
+    FakeCaption found;
+    FakeCaption left;
+    FakeMessages messages{board, history, found, left};
+    int colourScheme1Checks = 0;
+
+    using TForm1Engine::state; // tests may set up a placement directly
+
+protected:
+    TextGrid& StringGrid1() override { return board; }
+    TextGrid& StringGrid2() override { return history; }
+    Caption& Label1() override { return found; }
+    Caption& Label4() override { return left; }
+    MessageSurface& Messages() override { return messages; }
+    void CheckColourScheme1() override { ++colourScheme1Checks; }
+};
+
+} // namespace quorvale::testing

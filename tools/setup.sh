@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# setup.sh: installs the Debian 12 packages that building, playing and testing need.
+# Fast and silent when everything is there; runs apt-get only for what is missing.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+    # tests and benchmarks
+    libgtest-dev libbenchmark-dev xvfb xauth
+    # fuzzing and sanitizers (clang's runtime), hardening checks
+    clang-14 libclang-rt-14-dev binutils file
+    # packaging and its checks
+    dpkg-dev desktop-file-utils appstream
+    # the Windows resources and the cross-compiled rules
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64
+    # fonts metric-compatible with the designed faces
+    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "setup: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
