@@ -143,7 +143,9 @@ void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, b
     history.SetCell(kColSud, line, decimal(sud()));
     history.SetCell(kColEst, line, decimal(est()));
     history.SetCell(kColOuest, line, decimal(ouest()));
-    history.SetCell(kColLetter, line, rowLetter(state_.ligne));
+    if (const std::string letter = rowLetter(state_.ligne); !letter.empty()) {
+        history.SetCell(kColLetter, line, letter);
+    }
 
     if (state_.nbEssais == kMaxTries && state_.nbTrouves < kTreasureCount) {
         Messages().Show(kLossMessage);
@@ -180,7 +182,7 @@ void TForm1Engine::writeHeaders() {
         board.SetCell(col, 0, decimal(col));
     }
     for (int row = 1; row < board.RowCount(); ++row) {
-        board.SetCell(0, row, std::string(1, static_cast<char>('A' + row - 1)));
+        board.SetCell(0, row, rowLetter(row));
     }
     TextGrid& history = StringGrid2();
     for (int row = 1; row < history.RowCount(); ++row) {

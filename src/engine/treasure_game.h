@@ -58,7 +58,8 @@ protected:
     // The window checks its first colour scheme at this point of the first set-up.
     virtual void CheckColourScheme1() {}
 
-    GameState& state() { return state_; }
+    // For stand-ins that set up a game directly.
+    GameState& mutableState() { return state_; }
 
 private:
     void showCounts();

@@ -139,7 +139,8 @@ public:
     FakeMessages messages{board, history, found, left};
     int colourScheme1Checks = 0;
 
-    using TForm1Engine::state; // tests may set up a placement directly
+    using TForm1Engine::state;
+    GameState& state() { return mutableState(); } // tests may set up a game directly
 
 protected:
     TextGrid& StringGrid1() override { return board; }

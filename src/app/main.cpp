@@ -1,0 +1,48 @@
+// main.cpp: the game's entry: the application, its three windows, the event loop.
+#include <QDir>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "game_application.h"
+#include "random_source.h"
+
+namespace {
+
+// Without a display the platform plug-in aborts with a long, confusing report; say it plainly.
+bool displayAvailable() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!displayAvailable()) {
+        std::fputs("quorvale: needs a graphical display (neither DISPLAY nor WAYLAND_DISPLAY "
+                   "is set)\n",
+                   stderr);
+        return 1;
+    }
+
+    quorvale::ui::GameApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));
+
+    // Created once, in this order, and destroyed in reverse order at the end of the run.
+    quorvale::ClockRandom random;
+    auto Form1 = std::make_unique<TForm1>(random);
+    auto Form2 = std::make_unique<TForm2>(Form1.get());
+    auto Form3 = std::make_unique<TForm3>(Form1.get());
+    Form1->setDialogs(Form2.get(), Form3.get());
+
+    Form1->show();
+    return app.exec();
+}

@@ -1,0 +1,14 @@
+// fonts.h: the game's designed typefaces, mapped to free faces with the same metrics.
+#pragma once
+
+#include <QFont>
+
+namespace quorvale::ui {
+
+enum class Face { Tahoma, Arial, ArialNarrow, Calibri, Cambria };
+
+// A font of the designed face at a character height in pixels, so the fixed layout holds
+// at any screen DPI.
+QFont designFont(Face face, int pixelSize, bool bold = false);
+
+} // namespace quorvale::ui

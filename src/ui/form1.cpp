@@ -1,0 +1,153 @@
+// form1.cpp: the main window's set-up and the commands that are the window's own.
+#include "form1.h"
+
+#include <QLayout>
+
+#include "colour_schemes.h"
+#include "fonts.h"
+#include "ui_form1.h"
+
+using quorvale::ui::designFont;
+using quorvale::ui::Face;
+
+TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), TForm1Engine(random), ui(std::make_unique<Ui::TForm1>()),
+      label1_(nullptr), label4_(nullptr), messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
+    ui->setupUi(this);
+    label1_ = quorvale::ui::LabelCaption(ui->Label1);
+    label4_ = quorvale::ui::LabelCaption(ui->Label4);
+    colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
+
+    setBackground(quorvale::ui::kColourSchemes[0]);
+    applyFonts();
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
+        label->adjustSize();
+    }
+    // The panels keep the face colour whatever the window's scheme; the labels and the
+    // client area follow it.
+    const QColor face = palette().color(QPalette::Button);
+    for (QWidget* panel : {static_cast<QWidget*>(ui->Panel1), static_cast<QWidget*>(ui->Panel2)}) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, face);
+        panel->setPalette(p);
+    }
+    for (QWidget* button : {ui->Button1, ui->Button2, ui->Button3}) {
+        QPalette p = button->palette();
+        p.setColor(QPalette::ButtonText, QColor(64, 0, 0));
+        button->setPalette(p);
+    }
+    // The window keeps its designed size: the frame can't be dragged and maximising does
+    // nothing, but the window can still be moved.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+        StringGrid1SelectCell(ACol, ARow, CanSelect);
+    };
+    ui->StringGrid2->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+        StringGrid2SelectCell(ACol, ARow, CanSelect);
+    };
+    connectCommands();
+
+    FormCreate();
+    ui->StringGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setDialogs(QDialog* rules, QDialog* about) {
+    rules_ = rules;
+    about_ = about;
+}
+
+void TForm1::applyFonts() {
+    struct FontOf {
+        QWidget* widget;
+        Face face;
+        int pixelSize;
+        bool bold;
+    };
+    const FontOf fonts[] = {
+        {this, Face::Tahoma, 11, false},
+        {ui->StringGrid1, Face::ArialNarrow, 24, false},
+        {ui->StringGrid2, Face::Tahoma, 15, false},
+        {ui->Label1, Face::Calibri, 19, false},
+        {ui->Label2, Face::Calibri, 19, false},
+        {ui->Label3, Face::Calibri, 19, false},
+        {ui->Label4, Face::Calibri, 19, false},
+        {ui->Button1, Face::Cambria, 19, true},
+        {ui->Button2, Face::Cambria, 16, true},
+        {ui->Button3, Face::Cambria, 19, true},
+    };
+    for (const FontOf& f : fonts) {
+        f.widget->setFont(designFont(f.face, f.pixelSize, f.bold));
+    }
+}
+
+void TForm1::connectCommands() {
+    // Each button shares its handler with its Game menu item.
+    struct Command {
+        QPushButton* button;
+        QAction* item;
+        void (TForm1::*handler)();
+    };
+    const Command commands[] = {
+        {ui->Button1, ui->Initialize1, &TForm1::Button1Click},
+        {ui->Button2, ui->Abort1, &TForm1::Button2Click},
+        {ui->Button3, ui->Exit1, &TForm1::Button3Click},
+    };
+    for (const Command& c : commands) {
+        connect(c.button, &QPushButton::clicked, this, [this, h = c.handler] { (this->*h)(); });
+        connect(c.item, &QAction::triggered, this, [this, h = c.handler] { (this->*h)(); });
+    }
+
+    const std::array<void (TForm1::*)(), 4> colourHandlers = {
+        &TForm1::Color11Click, &TForm1::Color21Click, &TForm1::Color31Click,
+        &TForm1::Color41Click};
+    for (std::size_t i = 0; i < colourItems_.size(); ++i) {
+        connect(colourItems_[i], &QAction::triggered, this,
+                [this, h = colourHandlers[i]] { (this->*h)(); });
+    }
+    connect(ui->CommentJouer1, &QAction::triggered, this, &TForm1::CommentJouer1Click);
+    connect(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+quorvale::TextGrid& TForm1::StringGrid1() { return *ui->StringGrid1; }
+
+quorvale::TextGrid& TForm1::StringGrid2() { return *ui->StringGrid2; }
+
+void TForm1::CheckColourScheme1() { ui->Color11->setChecked(true); }
+
+void TForm1::Button3Click() { close(); }
+
+void TForm1::setBackground(const QColor& colour) {
+    QPalette p = ui->ClientArea->palette();
+    p.setColor(QPalette::Window, colour);
+    ui->ClientArea->setPalette(p);
+}
+
+QColor TForm1::background() const { return ui->ClientArea->palette().color(QPalette::Window); }
+
+void TForm1::applyColourScheme(int index) {
+    setBackground(quorvale::ui::kColourSchemes[index]);
+    // Own item checked first, then the other three unchecked in menu order.
+    colourItems_[index]->setChecked(true);
+    for (std::size_t i = 0; i < colourItems_.size(); ++i) {
+        if (static_cast<int>(i) != index) {
+            colourItems_[i]->setChecked(false);
+        }
+    }
+}
+
+void TForm1::CommentJouer1Click() {
+    if (rules_ != nullptr) {
+        rules_->exec();
+    }
+}
+
+void TForm1::About1Click() {
+    if (about_ != nullptr) {
+        about_->exec();
+    }
+}
+
+void TForm1::StringGrid2SelectCell(int, int, bool& CanSelect) { CanSelect = false; }

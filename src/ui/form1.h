@@ -1,0 +1,66 @@
+// form1.h: the main window: the board, the history, the counts, the buttons and the menus.
+#pragma once
+
+#include <QDialog>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "label_caption.h"
+#include "modal_message.h"
+#include "treasure_game.h"
+
+namespace Ui {
+class TForm1;
+}
+class QAction;
+
+class TForm1 final : public QMainWindow, public quorvale::TForm1Engine {
+    Q_OBJECT
+
+public:
+    explicit TForm1(quorvale::RandomSource& random, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The rules and about dialogs, which the Aide menu shows; created by the start-up.
+    void setDialogs(QDialog* rules, QDialog* about);
+
+    // Commands of the buttons and the Game menu (new game and giving up are the rules' own).
+    void Button3Click();
+    void Color11Click() { applyColourScheme(0); }
+    void Color21Click() { applyColourScheme(1); }
+    void Color31Click() { applyColourScheme(2); }
+    void Color41Click() { applyColourScheme(3); }
+    void CommentJouer1Click();
+    void About1Click();
+
+    // The history is written by the rules only: it refuses every selection.
+    void StringGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
+
+    // The client area's colour: the current colour scheme.
+    QColor background() const;
+    const Ui::TForm1& form() const { return *ui; }
+
+protected:
+    quorvale::TextGrid& StringGrid1() override;
+    quorvale::TextGrid& StringGrid2() override;
+    quorvale::Caption& Label1() override { return label1_; }
+    quorvale::Caption& Label4() override { return label4_; }
+    quorvale::MessageSurface& Messages() override { return messages_; }
+    void CheckColourScheme1() override;
+
+private:
+    void applyFonts();
+    void connectCommands();
+    void applyColourScheme(int index);
+    void setBackground(const QColor& colour);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    quorvale::ui::LabelCaption label1_;
+    quorvale::ui::LabelCaption label4_;
+    quorvale::ui::ModalMessage messages_;
+    std::array<QAction*, 4> colourItems_{};
+    QDialog* rules_ = nullptr;
+    QDialog* about_ = nullptr;
+};

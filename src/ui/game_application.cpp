@@ -1,0 +1,30 @@
+// game_application.cpp: the application object and its last-resort error report.
+#include "game_application.h"
+
+#include <exception>
+
+#include "app_title.h"
+#include "modal_message.h"
+
+namespace quorvale::ui {
+
+GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(applicationTitle());
+}
+
+bool GameApplication::notify(QObject* receiver, QEvent* event) {
+    // Qt does not report exceptions itself; an escaped one would end the game. Show it and
+    // carry on, as the player would expect from a desktop program.
+    QString error;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        error = QStringLiteral("Erreur inattendue.");
+    }
+    showModalMessage(activeWindow(), error);
+    return false;
+}
+
+} // namespace quorvale::ui

@@ -1,0 +1,404 @@
+// tst_form1.cpp: the main window driven with real input: start-up, turns, commands, colours.
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "colour_schemes.h"
+#include "form1.h"
+#include "stringgrid.h"
+#include "ui_form1.h"
+#include "qt_test_support.h"
+
+using quorvale::testing::clickAt;
+using quorvale::testing::ModalWatcher;
+using quorvale::testing::QueuedRandom;
+
+namespace {
+
+// Treasures at (column, row); (3, 7) and the whole of row 10 hold none.
+const std::vector<std::pair<int, int>> kPlacement = {{5, 2}, {8, 8}, {1, 5}, {10, 1}, {5, 5}};
+
+QString text(const StringGrid* grid, int col, int row) {
+    return QString::fromStdString(grid->Cell(col, row));
+}
+
+QStringList historyLine(const StringGrid* grid, int row) {
+    QStringList line;
+    for (int col = 1; col < grid->ColCount(); ++col) {
+        line << text(grid, col, row);
+    }
+    return line;
+}
+
+bool boardEmpty(const StringGrid* board) {
+    for (int col = 1; col <= 10; ++col) {
+        for (int row = 1; row <= 10; ++row) {
+            if (!board->Cell(col, row).empty()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    QueuedRandom random;
+    std::unique_ptr<TForm1> form;
+
+    const Ui::TForm1& ui() const { return form->form(); }
+    StringGrid* board() const { return ui().StringGrid1; }
+    StringGrid* history() const { return ui().StringGrid2; }
+
+    void clickCell(StringGrid* grid, int col, int row) {
+        clickAt(grid, grid->cellRect(col, row).center());
+    }
+    // Plays turns with the keyboard along row 10, which holds no treasure.
+    void missesAlongRow10(int count) {
+        clickCell(board(), 1, 10);
+        for (int i = 1; i < count; ++i) {
+            QTest::keyClick(board(), i % 2 == 1 ? Qt::Key_Right : Qt::Key_Left);
+        }
+    }
+
+private slots:
+    void init() {
+        random = QueuedRandom();
+        random.queuePlacement(kPlacement);
+        form = std::make_unique<TForm1>(random);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void startsReadyToPlay() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("QUORVALE"));
+        QCOMPARE(ui().ClientArea->size(), QSize(649, 534));
+        for (int c = 1; c <= 10; ++c) {
+            QCOMPARE(text(board(), c, 0), QString::number(c));
+            QCOMPARE(text(board(), 0, c), QString(QChar('A' + c - 1)));
+        }
+        for (int r = 1; r <= 15; ++r) {
+            QCOMPARE(text(history(), 0, r), QString::number(r));
+        }
+        QCOMPARE(historyLine(history(), 0),
+                 QStringList({"Ligne", "COL", "Nord", "SUD", "EST", "Oues"}));
+        QCOMPARE(text(board(), 0, 0), QString());
+        QCOMPARE(text(history(), 0, 0), QString());
+        QVERIFY(boardEmpty(board()));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
+        QCOMPARE(ui().Label4->text(), QStringLiteral("5"));
+        QVERIFY(ui().Color11->isChecked());
+        QVERIFY(!ui().Color21->isChecked() && !ui().Color31->isChecked() &&
+                !ui().Color41->isChecked());
+        QCOMPARE(QApplication::focusWidget(), board());
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(1, 1));
+        QCOMPARE(QPoint(history()->Col(), history()->Row()), QPoint(1, 1));
+        QCOMPARE(form->state().nbEssais, 0);
+        QCOMPARE(form->state().colTresor[1], 5);
+        QCOMPARE(form->state().ligTresor[5], 5);
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry"); // in the parent; empty size: sized to text
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Panel1") << "Panel1" << QRect(0, 5, 361, 417) << "" << 0 << false;
+        QTest::newRow("board") << "StringGrid1" << QRect(0, 2, 417, 473) << "Liberation Sans Narrow"
+                               << 24 << false;
+        QTest::newRow("Panel2") << "Panel2" << QRect(375, 5, 274, 524) << "" << 0 << false;
+        QTest::newRow("history") << "StringGrid2" << QRect(1, 1, 268, 518) << "Tahoma" << 15
+                                 << false;
+        QTest::newRow("Label3") << "Label3" << QRect(40, 428, 0, 0) << "Carlito" << 19 << false;
+        QTest::newRow("Label1") << "Label1" << QRect(209, 428, 0, 0) << "Carlito" << 19 << false;
+        QTest::newRow("Label2") << "Label2" << QRect(40, 455, 0, 0) << "Carlito" << 19 << false;
+        QTest::newRow("Label4") << "Label4" << QRect(209, 457, 0, 0) << "Carlito" << 19 << false;
+        QTest::newRow("Button1") << "Button1" << QRect(40, 486, 113, 43) << "Caladea" << 19
+                                 << true;
+        QTest::newRow("Button2") << "Button2" << QRect(159, 486, 100, 43) << "Caladea" << 16
+                                 << true;
+        QTest::newRow("Button3") << "Button3" << QRect(265, 486, 96, 43) << "Caladea" << 19
+                                 << true;
+    }
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        auto* widget = form->findChild<QWidget*>(name);
+        QVERIFY2(widget != nullptr, qPrintable(name));
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        if (!geometry.size().isEmpty()) {
+            QCOMPARE(widget->size(), geometry.size());
+        } else {
+            QCOMPARE(widget->size(), widget->sizeHint()); // sized to its text
+        }
+        if (pixelSize != 0) {
+            QCOMPARE(widget->font().pixelSize(), pixelSize);
+            QCOMPARE(widget->font().bold(), bold);
+            if (QFontInfo(widget->font()).family() != family) {
+                QSKIP(qPrintable("font " + family + " is not installed here"));
+            }
+        }
+    }
+
+    void labelsAndButtonsKeepTheirLook() {
+        for (QPushButton* b : {ui().Button1, ui().Button2, ui().Button3}) {
+            QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(64, 0, 0));
+            QVERIFY(!b->isDefault() && !b->autoDefault());
+        }
+        QCOMPARE(ui().Label3->text(), QStringLiteral("Trésors trouvés :"));
+        QCOMPARE(ui().Label2->text(), QStringLiteral("Trésors non trouvés :"));
+        QCOMPARE(ui().Button1->text(), QStringLiteral("&Initialiser"));
+        QCOMPARE(ui().Button2->text(), QStringLiteral("&Abandonner"));
+        QCOMPARE(ui().Button3->text(), QStringLiteral("&Quitter"));
+        const QStringList tabOrder = {"StringGrid1", "StringGrid2", "Button1", "Button2",
+                                      "Button3"};
+        QWidget* w = board();
+        for (const QString& name : tabOrder) {
+            QCOMPARE(w->objectName(), name);
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || !w->isVisible()) {
+                w = w->nextInFocusChain();
+            }
+        }
+    }
+
+    void menus() {
+        const auto menus = ui().MainMenu1->actions();
+        QStringList titles;
+        for (QAction* m : menus) {
+            titles << m->text();
+        }
+        QCOMPARE(titles, QStringList({"&Game", "&Color", "&Aide"}));
+        const QList<QStringList> items = {{"&Initialize", "&Abort", "&Exit"},
+                                          {"Color &1", "Color &2", "Color &3", "Color &4"},
+                                          {"&Comment Jouer?", "&A propos..."}};
+        for (int i = 0; i < menus.size(); ++i) {
+            QStringList texts;
+            for (QAction* a : menus[i]->menu()->actions()) {
+                texts << a->text();
+            }
+            QCOMPARE(texts, items[i]);
+        }
+    }
+
+    void clickIsATurn() {
+        clickCell(board(), 3, 7);
+        QCOMPARE(text(board(), 3, 7), QStringLiteral("0"));
+        QCOMPARE(historyLine(history(), 1), QStringList({"G", "3", "4", "1", "4", "1"}));
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(3, 7));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
+        clickCell(board(), 10, 1);
+        QCOMPARE(text(board(), 10, 1), QStringLiteral("TT"));
+        QCOMPARE(historyLine(history(), 2), QStringList({"A", "10", "0", "4", "0", "4"}));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("1"));
+        QCOMPARE(ui().Label4->text(), QStringLiteral("4"));
+        clickCell(board(), 10, 1); // the current cell again: a new turn, no second find
+        QCOMPARE(form->state().nbEssais, 3);
+        QCOMPARE(ui().Label1->text(), QStringLiteral("1"));
+    }
+
+    void winShowsOneMessageBox() {
+        ModalWatcher watcher;
+        for (auto [col, row] : kPlacement) {
+            clickCell(board(), col, row);
+        }
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        const auto& box = watcher.seen().front();
+        QCOMPARE(box.title, QStringLiteral("Quorvale"));
+        QCOMPARE(box.text, QStringLiteral("Félicitation, Vous avez gagné!!!!"));
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(QString(box.buttonText).remove('&'), QStringLiteral("OK"));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("5"));
+        QCOMPARE(ui().Label4->text(), QStringLiteral("0"));
+    }
+
+    void lossShowsTheFifteenthTryThenResets() {
+        ModalWatcher watcher;
+        QStringList boardWhileShown;
+        watcher.whileShown = [&] {
+            boardWhileShown << text(board(), 1, 10) << text(history(), 1, 15);
+        };
+        missesAlongRow10(15);
+        QCOMPARE(watcher.texts(), QStringList{"Echec, nombre de coût max atteint"});
+        QCOMPARE(boardWhileShown, QStringList({"0", "J"}));
+        QVERIFY(boardEmpty(board()));
+        QCOMPARE(historyLine(history(), 1), QStringList({"", "", "", "", "", ""}));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
+        QCOMPARE(form->state().nbEssais, 0);
+    }
+
+    void lossInTheMiddleOfADragEndsTheDrag() {
+        ModalWatcher watcher;
+        missesAlongRow10(14);
+        QWindow* window = board()->window()->windowHandle();
+        const auto at = [&](int col, int row) {
+            return board()->mapTo(form.get(), board()->cellRect(col, row).center());
+        };
+        QTest::mousePress(window, Qt::LeftButton, {}, at(3, 9)); // the fifteenth try
+        QCOMPARE(watcher.texts().size(), 1);
+        QCOMPARE(form->state().nbEssais, 0);
+        QTest::mouseMove(window, at(4, 9));
+        QTest::mouseMove(window, at(5, 9));
+        QTest::mouseMove(window, board()->mapTo(form.get(), QPoint(5, 5))); // over the headers
+        QTest::qWait(200);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(5, 9));
+        QCOMPARE(form->state().nbEssais, 0);
+        QVERIFY(boardEmpty(board()));
+        clickCell(board(), 2, 9); // a new press plays again
+        QCOMPARE(form->state().nbEssais, 1);
+    }
+
+    void historyRefusesEverySelection() {
+        clickCell(history(), 3, 4);
+        QTest::keyClick(history(), Qt::Key_Down);
+        QTest::keyClick(history(), Qt::Key_End);
+        QCOMPARE(QPoint(history()->Col(), history()->Row()), QPoint(1, 1));
+        QCOMPARE(form->state().nbEssais, 0);
+        QVERIFY(boardEmpty(board()));
+    }
+
+    void sizeCannotChange() {
+        const QSize designed = form->size();
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        form->resize(designed + QSize(120, 80));
+        QCOMPARE(form->size(), designed);
+        form->showMaximized();
+        QTest::qWait(20);
+        QCOMPARE(ui().ClientArea->size(), QSize(649, 534));
+        form->move(form->pos() + QPoint(30, 20)); // still movable
+        QCOMPARE(form->size(), designed);
+    }
+
+    void commands_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Initialiser button") << "Button1";
+        QTest::newRow("Initialize menu item") << "Initialize1";
+    }
+    void commands() {
+        QFETCH(QString, route);
+        clickCell(board(), 3, 7);
+        clickCell(board(), 10, 1);
+        if (auto* button = form->findChild<QPushButton*>(route)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            form->findChild<QAction*>(route)->trigger();
+        }
+        QVERIFY(boardEmpty(board()));
+        QCOMPARE(historyLine(history(), 1), QStringList({"", "", "", "", "", ""}));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
+        QCOMPARE(ui().Label4->text(), QStringLiteral("5"));
+        QCOMPARE(form->state().nbEssais, 0);
+    }
+
+    void giveUp_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Abandonner button") << "Button2";
+        QTest::newRow("Abort menu item") << "Abort1";
+    }
+    void giveUp() {
+        QFETCH(QString, route);
+        clickCell(board(), 3, 7);
+        if (auto* button = form->findChild<QPushButton*>(route)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            form->findChild<QAction*>(route)->trigger();
+        }
+        int marks = 0;
+        for (int col = 1; col <= 10; ++col) {
+            for (int row = 1; row <= 10; ++row) {
+                marks += board()->Cell(col, row) == "TT";
+            }
+        }
+        QCOMPARE(marks, 5);
+        for (auto [col, row] : kPlacement) {
+            QCOMPARE(text(board(), col, row), QStringLiteral("TT"));
+        }
+        QCOMPARE(text(board(), 3, 7), QStringLiteral("0"));
+        QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
+        QCOMPARE(form->state().nbEssais, 1);
+    }
+
+    void quitEndsTheEventLoop_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Quitter button") << "Button3";
+        QTest::newRow("Exit menu item") << "Exit1";
+        QTest::newRow("close box") << "close";
+    }
+    void quitEndsTheEventLoop() {
+        QFETCH(QString, route);
+        QTimer::singleShot(0, form.get(), [&] {
+            if (auto* button = form->findChild<QPushButton*>(route)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else if (auto* item = form->findChild<QAction*>(route)) {
+                item->trigger();
+            } else {
+                form->close();
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            QApplication::quit();
+        });
+        watchdog.start(5000);
+        QApplication::exec();
+        QVERIFY2(!timedOut, "the event loop went on");
+        QVERIFY(!form->isVisible());
+    }
+
+    void colourSchemes_data() {
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<int>("expected"); // index of the last choice
+        QTest::newRow("2") << QStringList{"Color21"} << 1;
+        QTest::newRow("3") << QStringList{"Color31"} << 2;
+        QTest::newRow("4") << QStringList{"Color41"} << 3;
+        QTest::newRow("1 again") << QStringList{"Color11"} << 0;
+        QTest::newRow("4 then 3") << QStringList{"Color41", "Color31"} << 2;
+        QTest::newRow("2 twice") << QStringList{"Color21", "Color21"} << 1;
+        QTest::newRow("3 1 4 2") << QStringList{"Color31", "Color11", "Color41", "Color21"} << 1;
+    }
+    void colourSchemes() {
+        QFETCH(QStringList, choices);
+        QFETCH(int, expected);
+        const QColor panel = ui().Panel1->palette().color(QPalette::Window);
+        const QColor cells = board()->palette().color(QPalette::Base);
+        const QColor button = ui().Button1->palette().color(QPalette::Button);
+        for (const QString& name : choices) {
+            form->findChild<QAction*>(name)->trigger();
+        }
+        const QColor scheme = quorvale::ui::kColourSchemes[expected];
+        QCOMPARE(form->background(), scheme);
+        const QAction* items[] = {ui().Color11, ui().Color21, ui().Color31, ui().Color41};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(items[i]->isChecked(), i == expected);
+        }
+        // The labels show the window's colour; panels, grids and buttons keep theirs.
+        const QImage shot = ui().ClientArea->grab().toImage();
+        const QLabel* label = ui().Label3;
+        QCOMPARE(QColor(shot.pixel(label->geometry().topRight() + QPoint(-1, 1))), scheme);
+        QCOMPARE(ui().Panel1->palette().color(QPalette::Window), panel);
+        QCOMPARE(board()->palette().color(QPalette::Base), cells);
+        QCOMPARE(ui().Button1->palette().color(QPalette::Button), button);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
