@@ -1,0 +1,19 @@
+# mingw-w64.cmake: cross-compiles for 64-bit Windows with Debian's mingw-w64 tool chain.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+# The POSIX thread model: with Debian's default (win32) GCC 12 has no std::mutex, which
+# GoogleTest needs.
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+# Look for headers and libraries only in the Windows sysroot, for programs only on this machine.
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Link the compiler's runtime in, so each .exe runs on its own on a Windows machine.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -1,0 +1,19 @@
+# packaging.cmake: the Debian package of the game, built by CPack from the install rules.
+# Its version (1.0.0.0) and one-line summary are those of project().
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvale)
+# CPack's default drops the fourth number: name all four.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Projet Quorvale")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The computer hides five treasures on a 10 x 10 board. Each try uncovers one cell and tells
+how many treasures lie north, south, east and west of it. Find all five within fifteen tries.")
+set(CPACK_PACKAGE_CONTACT "Projet Quorvale <quorvale@example.org>")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The dependencies come from the libraries the binary really links (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
