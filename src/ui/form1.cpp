@@ -47,6 +47,9 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
         StringGrid2SelectCell(ACol, ARow, CanSelect);
     };
     connectCommands();
+    // "&Abandonner" and the "&Aide" menu share Alt+A. The menu takes it, as players of
+    // desktop games expect; the button keeps its underlined letter.
+    ui->Button2->setShortcut(QKeySequence());
 
     FormCreate();
     ui->StringGrid1->setFocus(Qt::OtherFocusReason);
