@@ -1,0 +1,46 @@
+// form3.cpp: the about dialog's set-up and its picture.
+#include "form3.h"
+
+#include <QFile>
+#include <QPixmap>
+#include <QTextOption>
+
+#include "jpeg_image.h"
+#include "ui_form3.h"
+
+using quorvale::ui::Face;
+
+TForm3::TForm3(QWidget* parent, const QByteArray& picture)
+    : FixedDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+    finishDesign(palette().color(QPalette::Button), {
+                                                        {ui->Label1, Face::Tahoma, 16, true},
+                                                        {ui->Label6, Face::Tahoma, 13, false},
+                                                        {ui->Label2, Face::Tahoma, 11, true},
+                                                        {ui->Memo1, Face::Arial, 13, false},
+                                                        {ui->Label3, Face::Tahoma, 13, false},
+                                                        {ui->Label4, Face::Tahoma, 13, false},
+                                                        {ui->Label5, Face::Tahoma, 11, true},
+                                                    });
+    ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    showPicture(picture);
+}
+
+TForm3::~TForm3() = default;
+
+QByteArray TForm3::builtInPicture() {
+    QFile file(QStringLiteral(":/about.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TForm3::showPicture(const QByteArray& picture) {
+    QString error;
+    const QImage image = quorvale::ui::decodeJpeg(picture, &error);
+    if (image.isNull()) {
+        qWarning("quorvale: about picture: %s", qUtf8Printable(error));
+        return;
+    }
+    // Stretched into the frame without distortion, from its top-left corner.
+    ui->Image2->setPixmap(QPixmap::fromImage(
+        image.scaled(ui->Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
