@@ -10,6 +10,8 @@
 
 #include "colour_schemes.h"
 #include "form1.h"
+#include "form2.h"
+#include "form3.h"
 #include "stringgrid.h"
 #include "ui_form1.h"
 #include "qt_test_support.h"
@@ -54,6 +56,8 @@ class TestForm1 : public QObject {
 private:
     QueuedRandom random;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> rules;
+    std::unique_ptr<TForm3> about;
 
     const Ui::TForm1& ui() const { return form->form(); }
     StringGrid* board() const { return ui().StringGrid1; }
@@ -75,12 +79,19 @@ private slots:
         random = QueuedRandom();
         random.queuePlacement(kPlacement);
         form = std::make_unique<TForm1>(random);
+        rules = std::make_unique<TForm2>(form.get());
+        about = std::make_unique<TForm3>(form.get());
+        form->setDialogs(rules.get(), about.get());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        about.reset();
+        rules.reset();
+        form.reset();
+    }
 
     void startsReadyToPlay() {
         QCOMPARE(form->windowTitle(), QStringLiteral("QUORVALE"));
@@ -362,6 +373,62 @@ private slots:
         QApplication::exec();
         QVERIFY2(!timedOut, "the event loop went on");
         QVERIFY(!form->isVisible());
+    }
+
+    void dialogsAreModalAndLeaveTheGameAlone_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Comment Jouer?") << "CommentJouer1" << "Comment Jouer ?";
+        QTest::newRow("A propos...") << "About1" << "A propos..";
+    }
+    void dialogsAreModalAndLeaveTheGameAlone() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        clickCell(board(), 3, 7);
+        clickCell(board(), 10, 1);
+        const auto boardBefore = [&] {
+            QStringList all;
+            for (int row = 0; row < 11; ++row) {
+                for (int col = 0; col < 11; ++col) {
+                    all << text(board(), col, row);
+                }
+            }
+            for (int row = 0; row < 16; ++row) {
+                all << historyLine(history(), row);
+            }
+            return all << ui().Label1->text() << ui().Label4->text();
+        };
+        const QStringList before = boardBefore();
+        const quorvale::GameState state = form->state();
+
+        QWidget* shown = nullptr;
+        for (int time = 0; time < 2; ++time) { // the same window each time
+            QWidget* modal = nullptr;
+            QTimer::singleShot(50, [&] {
+                modal = QApplication::activeModalWidget();
+                if (modal != nullptr) {
+                    modal->close();
+                }
+            });
+            form->findChild<QAction*>(item)->trigger();
+            QVERIFY(modal != nullptr);
+            QCOMPARE(modal->windowTitle(), caption);
+            QVERIFY(!modal->isVisible());
+            QVERIFY(shown == nullptr || shown == modal);
+            shown = modal;
+        }
+        QVERIFY(shown == rules.get() || shown == about.get());
+        QCOMPARE(boardBefore(), before);
+        QCOMPARE(form->state().nbEssais, state.nbEssais);
+        QCOMPARE(form->state().colTresor, state.colTresor);
+        QCOMPARE(form->state().ligTresor, state.ligTresor);
+    }
+
+    void altAOpensTheAideMenuAndGivesNothingUp() {
+        QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(ui().Aide1->isVisible());
+        ui().Aide1->close();
+        QVERIFY(boardEmpty(board()));
     }
 
     void colourSchemes_data() {
