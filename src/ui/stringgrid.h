@@ -9,11 +9,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "surfaces.h"
+
+class QPainter;
 
 class StringGrid : public QWidget, public quorvale::TextGrid {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
     std::string Cell(int col, int row) const override;
     void SetCell(int col, int row, const std::string& text) override;
 
+    // Column 0 and row 0 are the header; a grid keeps at least one playing cell, so
+    // counts below 2 are raised to 2.
     void setColCount(int count);
     void setRowCount(int count);
     int DefaultColWidth() const;
@@ -48,7 +53,7 @@ public:
     void setDefaultRowHeight(int height);
     int GridLineWidth() const;
     void setGridLineWidth(int width);
-    QColor FixedColor() const; // header cells
+    QColor FixedColor() const; // header cells; at first the palette's button face
     void setFixedColor(const QColor& color);
     // true: the current cell stays highlighted while the grid has the focus (the board);
     // false: it is drawn plain with a focus rectangle while focused (the history).
@@ -65,6 +70,8 @@ public:
     SelectCellHandler OnSelectCell;
 
     // Geometry, in widget pixels; the only place that knows where cells are.
+    // cellRect is empty for a cell outside the grid. cellAt counts the grid line right of
+    // and below a cell as part of that cell, so the pointer is never "between" cells.
     QRect cellRect(int col, int row) const;
     std::optional<QPoint> cellAt(QPoint pos) const; // (col, row) of the cell under pos
 
@@ -72,6 +79,8 @@ public:
     // stepping timer until the next press. Called before a modal box opens.
     void endDrag();
     bool dragging() const;
+
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,5 +96,15 @@ protected:
 
 private:
     struct Private;
-    Private* d; // implementation details live in the .cpp
+    std::unique_ptr<Private> d;
+
+    bool isPlayingCell(QPoint cell) const;
+    int columnAt(int x) const; // may lie outside 0..ColCount-1
+    int rowAt(int y) const;    // may lie outside 0..RowCount-1
+    int pageRows() const;
+    std::optional<QPoint> keyTarget(int key, Qt::KeyboardModifiers modifiers) const;
+    void select(QPoint cell);
+    void stepTowardsPointer();
+    void resizeCells(int cols, int rows);
+    void drawCell(QPainter& painter, int col, int row) const;
 };

@@ -1,0 +1,471 @@
+// stringgrid.cpp: how the text grid lays out, paints and turns mouse, keys and wheel into
+// cell selections.
+#include "stringgrid.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWheelEvent>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// How often a drag held beyond the playing cells steps the selection one cell on.
+constexpr int kDragStepMs = 60;
+// One notch of a standard mouse wheel, in angle-delta units.
+constexpr int kWheelNotch = 120;
+
+// Floor division, so that pixels left of or above the cells give negative indices.
+int floorDiv(int value, int divisor) {
+    const int quotient = value / divisor;
+    return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
+}
+
+// -1, 0 or +1: which way a drag must step along one axis to reach the pointer, given the
+// index of the column (or row) under it; the header (0) and anything before it lie behind.
+int stepTowards(int indexUnderPointer, int count) {
+    if (indexUnderPointer < 1) {
+        return -1;
+    }
+    return indexUnderPointer >= count ? 1 : 0;
+}
+
+} // namespace
+
+struct StringGrid::Private {
+    int colCount = 5;
+    int rowCount = 5;
+    int colWidth = 64;
+    int rowHeight = 24;
+    int lineWidth = 1;
+    QColor fixedColor; // set from the palette's button face when the grid is made
+    bool drawFocusSelected = false;
+    int bevelWidth = 0;
+    std::vector<std::string> texts = std::vector<std::string>(colCount * rowCount); // row-major
+
+    QPoint current{1, 1};
+
+    // A left press on a playing cell of this grid started it; a release, a missed release
+    // (seen by the timer), endDrag() or a modal box blocking the window ends it.
+    bool dragging = false;
+    QPoint pointer; // last pointer position of the drag, in widget pixels
+    QTimer stepTimer;
+
+    bool selecting = false; // OnSelectCell is running: selections raised meanwhile are dropped
+    int wheelDelta = 0;     // angle delta not yet turned into whole notches
+
+    int index(int col, int row) const { return row * colCount + col; } // into texts
+    int origin() const { return 2 * bevelWidth; } // the two bevels come before the cells
+    int colPitch() const { return colWidth + lineWidth; }
+    int rowPitch() const { return rowHeight + lineWidth; }
+};
+
+StringGrid::StringGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
+    setFocusPolicy(Qt::StrongFocus);
+    d->fixedColor = palette().color(QPalette::Button);
+    d->stepTimer.setInterval(kDragStepMs);
+    d->stepTimer.setTimerType(Qt::PreciseTimer);
+    connect(&d->stepTimer, &QTimer::timeout, this, &StringGrid::stepTowardsPointer);
+}
+
+StringGrid::~StringGrid() = default;
+
+int StringGrid::ColCount() const {
+    return d->colCount;
+}
+int StringGrid::RowCount() const {
+    return d->rowCount;
+}
+
+std::string StringGrid::Cell(int col, int row) const {
+    return Contains(col, row) ? d->texts[d->index(col, row)] : std::string();
+}
+
+void StringGrid::SetCell(int col, int row, const std::string& text) {
+    if (!Contains(col, row)) {
+        return;
+    }
+    d->texts[d->index(col, row)] = text;
+    update(cellRect(col, row));
+}
+
+void StringGrid::resizeCells(int cols, int rows) {
+    cols = std::max(cols, 2);
+    rows = std::max(rows, 2);
+    std::vector<std::string> texts(cols * rows);
+    for (int row = 0; row < std::min(rows, d->rowCount); ++row) {
+        for (int col = 0; col < std::min(cols, d->colCount); ++col) {
+            texts[row * cols + col] = std::move(d->texts[d->index(col, row)]);
+        }
+    }
+    d->texts = std::move(texts);
+    d->colCount = cols;
+    d->rowCount = rows;
+    d->current = QPoint(std::min(d->current.x(), cols - 1), std::min(d->current.y(), rows - 1));
+    updateGeometry();
+    update();
+}
+
+void StringGrid::setColCount(int count) {
+    resizeCells(count, d->rowCount);
+}
+void StringGrid::setRowCount(int count) {
+    resizeCells(d->colCount, count);
+}
+
+int StringGrid::DefaultColWidth() const {
+    return d->colWidth;
+}
+void StringGrid::setDefaultColWidth(int width) {
+    d->colWidth = std::max(width, 1);
+    updateGeometry();
+    update();
+}
+
+int StringGrid::DefaultRowHeight() const {
+    return d->rowHeight;
+}
+void StringGrid::setDefaultRowHeight(int height) {
+    d->rowHeight = std::max(height, 1);
+    updateGeometry();
+    update();
+}
+
+int StringGrid::GridLineWidth() const {
+    return d->lineWidth;
+}
+void StringGrid::setGridLineWidth(int width) {
+    d->lineWidth = std::max(width, 0);
+    updateGeometry();
+    update();
+}
+
+QColor StringGrid::FixedColor() const {
+    return d->fixedColor;
+}
+void StringGrid::setFixedColor(const QColor& color) {
+    d->fixedColor = color;
+    update();
+}
+
+bool StringGrid::DrawFocusSelected() const {
+    return d->drawFocusSelected;
+}
+void StringGrid::setDrawFocusSelected(bool on) {
+    d->drawFocusSelected = on;
+    update(cellRect(d->current.x(), d->current.y()));
+}
+
+int StringGrid::BevelWidth() const {
+    return d->bevelWidth;
+}
+void StringGrid::setBevelWidth(int width) {
+    d->bevelWidth = std::max(width, 0);
+    updateGeometry();
+    update();
+}
+
+int StringGrid::Col() const {
+    return d->current.x();
+}
+int StringGrid::Row() const {
+    return d->current.y();
+}
+
+QRect StringGrid::cellRect(int col, int row) const {
+    if (!Contains(col, row)) {
+        return {};
+    }
+    return {d->origin() + col * d->colPitch(), d->origin() + row * d->rowPitch(), d->colWidth,
+            d->rowHeight};
+}
+
+int StringGrid::columnAt(int x) const {
+    return floorDiv(x - d->origin(), d->colPitch());
+}
+int StringGrid::rowAt(int y) const {
+    return floorDiv(y - d->origin(), d->rowPitch());
+}
+
+std::optional<QPoint> StringGrid::cellAt(QPoint pos) const {
+    const int col = columnAt(pos.x());
+    const int row = rowAt(pos.y());
+    if (!Contains(col, row)) {
+        return std::nullopt;
+    }
+    return QPoint(col, row);
+}
+
+bool StringGrid::isPlayingCell(QPoint cell) const {
+    return cell.x() >= 1 && cell.y() >= 1 && Contains(cell.x(), cell.y());
+}
+
+QSize StringGrid::sizeHint() const {
+    return {2 * d->origin() + d->colCount * d->colPitch(),
+            2 * d->origin() + d->rowCount * d->rowPitch()};
+}
+
+void StringGrid::endDrag() {
+    d->dragging = false;
+    d->stepTimer.stop();
+}
+
+bool StringGrid::dragging() const {
+    return d->dragging;
+}
+
+void StringGrid::select(QPoint cell) {
+    if (d->selecting) {
+        return;
+    }
+    bool canSelect = true;
+    if (OnSelectCell) {
+        // Restored even if the handler throws, so the grid keeps selecting afterwards.
+        const QScopedValueRollback<bool> inHandler(d->selecting, true);
+        OnSelectCell(cell.x(), cell.y(), canSelect);
+    }
+    if (!canSelect) {
+        return;
+    }
+    const QPoint previous = d->current;
+    d->current = cell;
+    update(cellRect(previous.x(), previous.y()));
+    update(cellRect(cell.x(), cell.y()));
+}
+
+// --- painting -------------------------------------------------------------------------
+
+void StringGrid::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(QPalette::Base));
+
+    if (d->bevelWidth > 0) {
+        const QRect outer = rect();
+        const int width = d->bevelWidth;
+        qDrawShadePanel(&painter, outer, palette(), false, width);
+        qDrawShadePanel(&painter, outer.adjusted(width, width, -width, -width), palette(), true,
+                        width);
+    }
+
+    // The lines are what shows between the cells, so fill the cells' whole extent with them.
+    QStyleOption option;
+    option.initFrom(this);
+    const QColor lineColor =
+        QColor::fromRgba(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+    const QRect extent(d->origin(), d->origin(), d->colCount * d->colPitch(),
+                       d->rowCount * d->rowPitch());
+    painter.fillRect(extent & dirty, lineColor);
+
+    const int firstCol = std::clamp(columnAt(dirty.left()), 0, d->colCount - 1);
+    const int lastCol = std::clamp(columnAt(dirty.right()), 0, d->colCount - 1);
+    const int firstRow = std::clamp(rowAt(dirty.top()), 0, d->rowCount - 1);
+    const int lastRow = std::clamp(rowAt(dirty.bottom()), 0, d->rowCount - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = firstCol; col <= lastCol; ++col) {
+            if (cellRect(col, row).intersects(dirty)) {
+                drawCell(painter, col, row);
+            }
+        }
+    }
+}
+
+void StringGrid::drawCell(QPainter& painter, int col, int row) const {
+    const QRect cell = cellRect(col, row);
+    const bool header = col == 0 || row == 0;
+    const bool current = QPoint(col, row) == d->current;
+    const bool focused = hasFocus();
+
+    QColor fill = palette().color(QPalette::Base);
+    QColor ink = palette().color(QPalette::Text);
+    if (header) {
+        fill = d->fixedColor;
+        ink = palette().color(QPalette::ButtonText);
+        const QBrush brush(fill);
+        qDrawShadePanel(&painter, cell, palette(), false, 1, &brush);
+    } else if (current && (d->drawFocusSelected || !focused)) {
+        fill = palette().color(QPalette::Highlight);
+        ink = palette().color(QPalette::HighlightedText);
+        painter.fillRect(cell, fill);
+    } else {
+        painter.fillRect(cell, fill);
+    }
+
+    const std::string& text = d->texts[d->index(col, row)];
+    if (!text.empty()) {
+        painter.setPen(ink);
+        // Texts start 2 px in from the top-left corner; drawText clips them to the cell.
+        painter.drawText(cell.adjusted(2, 2, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         QString::fromStdString(text));
+    }
+
+    if (current && focused) {
+        // A dotted frame on the cell's edge: the styles' own focus frames tint the whole
+        // cell, and the history must show its focused cell plain.
+        painter.setPen(QPen(ink, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+}
+
+// --- mouse ------------------------------------------------------------------------------
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const auto cell = cellAt(pos);
+    if (!cell || !isPlayingCell(*cell)) {
+        return;
+    }
+    // The drag starts before the handler runs: a modal box it opens must be able to end it.
+    d->dragging = true;
+    d->pointer = pos;
+    d->stepTimer.start();
+    select(*cell);
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click selects nothing (the base class would treat it as
+    // a press).
+    event->accept();
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!d->dragging) {
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        endDrag(); // the release went elsewhere
+        return;
+    }
+    d->pointer = event->position().toPoint();
+    const auto cell = cellAt(d->pointer);
+    if (cell && isPlayingCell(*cell) && *cell != d->current) {
+        select(*cell);
+    }
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        endDrag();
+    }
+}
+
+void StringGrid::stepTowardsPointer() {
+    if (!d->dragging || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        endDrag();
+        return;
+    }
+    const int dx = stepTowards(columnAt(d->pointer.x()), d->colCount);
+    const int dy = stepTowards(rowAt(d->pointer.y()), d->rowCount);
+    const QPoint target(std::clamp(d->current.x() + dx, 1, d->colCount - 1),
+                        std::clamp(d->current.y() + dy, 1, d->rowCount - 1));
+    if (target != d->current) {
+        select(target);
+    }
+}
+
+// --- keys and wheel -----------------------------------------------------------------------
+
+int StringGrid::pageRows() const {
+    // Playing rows that fit in the widget below the header row.
+    const int below = height() - d->origin() - d->rowPitch();
+    return std::max(1, below / d->rowPitch());
+}
+
+std::optional<QPoint> StringGrid::keyTarget(int key, Qt::KeyboardModifiers modifiers) const {
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
+    }
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const int lastCol = d->colCount - 1;
+    const int lastRow = d->rowCount - 1;
+    const int col = d->current.x();
+    const int row = d->current.y();
+    switch (key) {
+    case Qt::Key_Left:
+        return QPoint(std::max(col - 1, 1), row);
+    case Qt::Key_Right:
+        return QPoint(std::min(col + 1, lastCol), row);
+    case Qt::Key_Up:
+        return QPoint(col, std::max(row - 1, 1));
+    case Qt::Key_Down:
+        return QPoint(col, std::min(row + 1, lastRow));
+    case Qt::Key_Home:
+        return ctrl ? QPoint(1, 1) : QPoint(1, row);
+    case Qt::Key_End:
+        return ctrl ? QPoint(lastCol, lastRow) : QPoint(lastCol, row);
+    case Qt::Key_PageUp:
+        return QPoint(col, std::max(row - pageRows(), 1));
+    case Qt::Key_PageDown:
+        return QPoint(col, std::min(row + pageRows(), lastRow));
+    default:
+        return std::nullopt;
+    }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const auto target = keyTarget(event->key(), event->modifiers());
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (*target != d->current) {
+        select(*target);
+    }
+}
+
+void StringGrid::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    d->wheelDelta += event->angleDelta().y();
+    while (std::abs(d->wheelDelta) >= kWheelNotch) {
+        // Turning the wheel towards the player (negative delta) goes down a row.
+        const int step = d->wheelDelta < 0 ? 1 : -1;
+        d->wheelDelta += step * kWheelNotch;
+        const int row = d->current.y() + step;
+        if (row >= 1 && row < d->rowCount) {
+            select(QPoint(d->current.x(), row));
+        }
+    }
+}
+
+// --- focus and window ---------------------------------------------------------------------
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    update(cellRect(d->current.x(), d->current.y()));
+    QWidget::focusInEvent(event);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    update(cellRect(d->current.x(), d->current.y()));
+    QWidget::focusOutEvent(event);
+}
+
+bool StringGrid::event(QEvent* event) {
+    // A modal box now owns the mouse: Qt forgets the press, so the release will never come
+    // here. Qt hands the blocked window's event down to each of its widgets.
+    if (event->type() == QEvent::WindowBlocked) {
+        endDrag();
+    }
+    return QWidget::event(event);
+}
