@@ -9,8 +9,12 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth
+    # the accessibility tests switch on the offscreen platform's accessibility
+    qt6-base-private-dev
     # fuzzing and sanitizers (clang's runtime), hardening checks
     clang-14 libclang-rt-14-dev binutils file
+    # llvm-symbolizer, which the sanitizers call to name the functions in their reports
+    llvm
     # packaging and its checks
     dpkg-dev desktop-file-utils appstream
     # the Windows resources and the cross-compiled rules

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "fixed_dialog.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -36,7 +37,10 @@ int main(int argc, char** argv) {
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));
 
-    // Created once, in this order, and destroyed in reverse order at the end of the run.
+    // Created once, in this order, and destroyed in reverse order at the end of the run. The
+    // dialogs put on their fonts and picture when first opened: the main window comes up
+    // sooner, and the player sees the same dialogs.
+    quorvale::ui::FixedDialog::setLooksTime(quorvale::ui::LooksTime::FirstShow);
     quorvale::ClockRandom random;
     auto Form1 = std::make_unique<TForm1>(random);
     auto Form2 = std::make_unique<TForm2>(Form1.get());

@@ -4,14 +4,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <utility>
+
 namespace quorvale::ui {
+
+namespace {
+
+LooksTime looksTimeOfNewDialogs = LooksTime::AtOnce;
+
+} // namespace
 
 FixedDialog::FixedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {}
 
-void FixedDialog::finishDesign(const QColor& background,
-                               std::initializer_list<DesignedFont> fonts) {
+void FixedDialog::setLooksTime(LooksTime when) {
+    looksTimeOfNewDialogs = when;
+}
+
+void FixedDialog::finishDesign(const QColor& background, std::initializer_list<DesignedFont> fonts,
+                               std::function<void()> lastTouch) {
     // Every size change is refused (FormCanResize): the designed size is both the least and
     // the most the window manager or the program can ask for.
     setFixedSize(size());
@@ -20,13 +32,30 @@ void FixedDialog::finishDesign(const QColor& background,
     colours.setColor(QPalette::Window, background);
     setPalette(colours);
 
+    fonts_.assign(fonts);
+    lastTouch_ = std::move(lastTouch);
+    looksPending_ = true;
+    if (looksTimeOfNewDialogs == LooksTime::AtOnce) {
+        putOnLooks();
+    }
+}
+
+void FixedDialog::putOnLooks() {
+    looksPending_ = false;
+    // Loading a face and measuring text with it is most of what building a dialog costs.
     setFont(designFont(Face::Tahoma, 11));
-    for (const DesignedFont& designed : fonts) {
+    for (const DesignedFont& designed : fonts_) {
         designed.widget->setFont(designFont(designed.face, designed.pixelSize, designed.bold));
         if (auto* label = qobject_cast<QLabel*>(designed.widget)) {
             label->adjustSize();
         }
     }
+    if (lastTouch_) {
+        lastTouch_();
+    }
+    // Needed once only.
+    fonts_ = {};
+    lastTouch_ = {};
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
@@ -35,6 +64,13 @@ void FixedDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FixedDialog::showEvent(QShowEvent* event) {
+    if (looksPending_) {
+        putOnLooks();
+    }
+    QDialog::showEvent(event);
 }
 
 } // namespace quorvale::ui

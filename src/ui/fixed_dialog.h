@@ -5,11 +5,14 @@
 #include <QColor>
 #include <QDialog>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "fonts.h"
 
 class QKeyEvent;
+class QShowEvent;
 
 namespace quorvale::ui {
 
@@ -21,20 +24,41 @@ struct DesignedFont {
     bool bold;
 };
 
+// When a dialog puts on its looks: its fonts, its labels sized to them and the form's own last
+// touch (the about picture). Nothing of a hidden dialog is on screen, so the game leaves this
+// to the first show and its main window comes up sooner; code that reads a dialog it never
+// shows wants the looks at once.
+enum class LooksTime { AtOnce, FirstShow };
+
 class FixedDialog : public QDialog {
     Q_OBJECT
 
 public:
     explicit FixedDialog(QWidget* parent = nullptr);
 
+    // For the dialogs built from now on; AtOnce until the game's start-up says otherwise.
+    static void setLooksTime(LooksTime when);
+
 protected:
-    // Called once the form is built from its .ui data: keeps the built client size for good,
-    // paints the client area in background, gives the form Tahoma 11 px and each listed
-    // widget its own font, then sizes every listed label to its text.
-    void finishDesign(const QColor& background, std::initializer_list<DesignedFont> fonts);
+    // Called once the form is built from its .ui data: keeps the built client size for good
+    // and paints the client area in background; then, at the looks time, gives the form
+    // Tahoma 11 px and each listed widget its own font, sizes every listed label to its text
+    // and runs lastTouch.
+    void finishDesign(const QColor& background, std::initializer_list<DesignedFont> fonts,
+                      std::function<void()> lastTouch = {});
 
     // The dialogs have no cancel button, so Escape is swallowed; a plain QDialog would reject.
     void keyPressEvent(QKeyEvent* event) override;
+    // Runs after the widget is laid out for showing and before its window is mapped, so the
+    // first frame already has the looks.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void putOnLooks();
+
+    std::vector<DesignedFont> fonts_;
+    std::function<void()> lastTouch_;
+    bool looksPending_ = false;
 };
 
 } // namespace quorvale::ui

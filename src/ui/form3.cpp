@@ -13,17 +13,18 @@ using quorvale::ui::Face;
 TForm3::TForm3(QWidget* parent, const QByteArray& picture)
     : FixedDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
-    finishDesign(palette().color(QPalette::Button), {
-                                                        {ui->Label1, Face::Tahoma, 16, true},
-                                                        {ui->Label6, Face::Tahoma, 13, false},
-                                                        {ui->Label2, Face::Tahoma, 11, true},
-                                                        {ui->Memo1, Face::Arial, 13, false},
-                                                        {ui->Label3, Face::Tahoma, 13, false},
-                                                        {ui->Label4, Face::Tahoma, 13, false},
-                                                        {ui->Label5, Face::Tahoma, 11, true},
-                                                    });
+    finishDesign(palette().color(QPalette::Button),
+                 {
+                     {ui->Label1, Face::Tahoma, 16, true},
+                     {ui->Label6, Face::Tahoma, 13, false},
+                     {ui->Label2, Face::Tahoma, 11, true},
+                     {ui->Memo1, Face::Arial, 13, false},
+                     {ui->Label3, Face::Tahoma, 13, false},
+                     {ui->Label4, Face::Tahoma, 13, false},
+                     {ui->Label5, Face::Tahoma, 11, true},
+                 },
+                 [this, picture] { showPicture(picture); });
     ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    showPicture(picture);
 }
 
 TForm3::~TForm3() = default;

@@ -16,7 +16,8 @@ class TForm3 final : public quorvale::ui::FixedDialog {
 
 public:
     // picture: the JPEG data of the picture; the one built into the game unless a caller
-    // brings its own. Data that does not decode leaves the picture empty.
+    // brings its own. It is decoded with the dialog's looks (see LooksTime); data that does
+    // not decode leaves the picture empty.
     explicit TForm3(QWidget* parent = nullptr, const QByteArray& picture = builtInPicture());
     ~TForm3() override;
 

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# expect_missing.sh MITIGATION BINARY: check_hardening.sh must reject BINARY for lacking
+# MITIGATION, and for nothing else.
+set -uo pipefail
+expected=$1
+binary=$2
+
+output=$(bash "$(dirname "$0")/check_hardening.sh" "$binary")
+status=$?
+missing=$(sed -n 's/^missing: \([a-z_]*\).*/\1/p' <<<"$output" | tr '\n' ' ')
+echo "$output"
+if [ $status -eq 1 ] && [ "$missing" = "$expected " ]; then
+    echo "ok: the check rejects a binary without $expected, and only for that"
+else
+    echo "FAIL: a binary without $expected: exit $status, reported missing: '${missing}'"
+    exit 1
+fi
