@@ -11,6 +11,7 @@
 #include "form2.h"
 #include "form3.h"
 #include "game_application.h"
+#include "high_dpi_policy.h"
 #include "random_source.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    quorvale::ui::applyHighDpiPolicy();
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));
 

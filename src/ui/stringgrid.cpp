@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "stringgrid_accessible.h"
+
 namespace {
 
 // How often a drag held beyond the playing cells steps the selection one cell on.
@@ -72,6 +74,9 @@ struct StringGrid::Private {
 };
 
 StringGrid::StringGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
+    // Here rather than at static initialisation, which a static library may drop, so that
+    // every grid, in the game or in a test, shows itself as a table.
+    quorvale::ui::installStringGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     d->fixedColor = palette().color(QPalette::Button);
     d->stepTimer.setInterval(kDragStepMs);
@@ -96,8 +101,14 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
     if (!Contains(col, row)) {
         return;
     }
-    d->texts[d->index(col, row)] = text;
+    std::string& cell = d->texts[d->index(col, row)];
+    const bool wasEmpty = cell.empty();
+    const bool changed = cell != text;
+    cell = text;
     update(cellRect(col, row));
+    if (changed) {
+        quorvale::ui::announceCellWritten(this, col, row, wasEmpty);
+    }
 }
 
 void StringGrid::resizeCells(int cols, int rows) {
@@ -242,6 +253,7 @@ void StringGrid::select(QPoint cell) {
     d->current = cell;
     update(cellRect(previous.x(), previous.y()));
     update(cellRect(cell.x(), cell.y()));
+    quorvale::ui::announceCurrentCell(this);
 }
 
 // --- painting -------------------------------------------------------------------------
@@ -454,6 +466,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     update(cellRect(d->current.x(), d->current.y()));
     QWidget::focusInEvent(event);
+    quorvale::ui::announceCurrentCell(this);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
