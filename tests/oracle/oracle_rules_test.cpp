@@ -44,6 +44,8 @@ TEST_P(OracleDraws, ApplyTheRejectionRule) {
     EXPECT_TRUE(draws.empty()) << GetParam().name << ": " << draws.size() << " draws left over";
 }
 
+void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(Cases, OracleDraws, ::testing::ValuesIn(kDrawCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -89,6 +91,8 @@ TEST_P(OracleTurn, FirstTurnOfAGame) {
     EXPECT_EQ(oracle.historyLine(), 1) << c.name;
     EXPECT_TRUE(oracle.messages().empty()) << c.name;
 }
+
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OracleTurn, ::testing::ValuesIn(kTurnCases),
                          [](const auto& info) { return std::string(info.param.name); });
