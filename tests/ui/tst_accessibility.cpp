@@ -21,13 +21,14 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "game_windows.h"
 #include "qt_test_support.h"
 #include "stringgrid.h"
 #include "ui_form1.h"
 
 using quorvale::testing::clickAt;
+using quorvale::testing::GameWindows;
 using quorvale::testing::ModalWatcher;
-using quorvale::testing::QueuedRandom;
 
 namespace {
 
@@ -111,23 +112,20 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private:
-    QueuedRandom random;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> rules;
-    std::unique_ptr<TForm3> about;
+    std::unique_ptr<GameWindows> game;
 
-    const Ui::TForm1& ui() const { return form->form(); }
-    StringGrid* board() const { return ui().StringGrid1; }
-    StringGrid* history() const { return ui().StringGrid2; }
-    StringGrid* grid(const QString& name) const { return form->findChild<StringGrid*>(name); }
+    const Ui::TForm1& ui() const { return game->ui(); }
+    StringGrid* board() const { return game->board(); }
+    StringGrid* history() const { return game->history(); }
+    StringGrid* grid(const QString& name) const { return game->form->findChild<StringGrid*>(name); }
 
-    void clickCell(int col, int row) { clickAt(board(), board()->cellRect(col, row).center()); }
+    void clickCell(int col, int row) { quorvale::testing::clickCell(board(), col, row); }
 
     QWidget* windowNamed(const QString& name) const {
         if (name == "rules") {
-            return rules.get();
+            return game->rules.get();
         }
-        return name == "about" ? static_cast<QWidget*>(about.get()) : form.get();
+        return name == "about" ? static_cast<QWidget*>(game->about.get()) : game->form.get();
     }
 
 private slots:
@@ -143,23 +141,13 @@ private slots:
     }
 
     void init() {
-        random = QueuedRandom();
-        random.queuePlacement(kPlacement);
-        form = std::make_unique<TForm1>(random);
-        rules = std::make_unique<TForm2>(form.get());
-        about = std::make_unique<TForm3>(form.get());
-        form->setDialogs(rules.get(), about.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        game = std::make_unique<GameWindows>(kPlacement);
+        QVERIFY(game->showActive());
         QCOMPARE(QApplication::focusWidget(), board());
         heard.clear();
     }
     void cleanup() {
-        about.reset();
-        rules.reset();
-        form.reset();
+        game.reset();
         heard.clear();
     }
 
@@ -603,7 +591,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
         QFETCH(QString, checked);
-        QAccessibleInterface* iface = accessible(form->findChild<QWidget*>(menu));
+        QAccessibleInterface* iface = accessible(game->form->findChild<QWidget*>(menu));
         QVERIFY2(iface != nullptr, qPrintable(menu));
         QCOMPARE(childNames(iface), items);
         for (int i = 0; i < iface->childCount(); ++i) {

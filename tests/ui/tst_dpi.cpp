@@ -19,10 +19,13 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "game_windows.h"
 #include "high_dpi_policy.h"
 #include "qt_test_support.h"
 #include "stringgrid.h"
 #include "ui_form1.h"
+
+using quorvale::testing::GameWindows;
 
 namespace {
 
@@ -116,18 +119,15 @@ public:
     static void initMain() { quorvale::ui::applyHighDpiPolicy(); }
 
 private:
-    quorvale::testing::QueuedRandom random;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> rules;
-    std::unique_ptr<TForm3> about;
+    std::unique_ptr<GameWindows> game;
 
     QWidget* windowNamed(const QString& name) const {
         if (name == "rules") {
-            return rules.get();
+            return game->rules.get();
         }
-        return name == "about" ? static_cast<QWidget*>(about.get()) : form.get();
+        return name == "about" ? static_cast<QWidget*>(game->about.get()) : game->form.get();
     }
-    StringGrid* grid(const QString& name) const { return form->findChild<StringGrid*>(name); }
+    StringGrid* grid(const QString& name) const { return game->form->findChild<StringGrid*>(name); }
 
     // The grid as drawn, in device pixels, with the colour its lines show in: sampled at the
     // middle of the gap right of playing cell (1, 2), which holds no text.
@@ -147,22 +147,15 @@ private:
 
 private slots:
     void init() {
-        random = quorvale::testing::QueuedRandom();
-        form = std::make_unique<TForm1>(random);
-        rules = std::make_unique<TForm2>(form.get());
-        about = std::make_unique<TForm3>(form.get());
-        form->setDialogs(rules.get(), about.get());
-        for (QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(rules.get()),
-                           static_cast<QWidget*>(about.get())}) {
+        game = std::make_unique<GameWindows>();
+        for (QWidget* w :
+             {static_cast<QWidget*>(game->form.get()), static_cast<QWidget*>(game->rules.get()),
+              static_cast<QWidget*>(game->about.get())}) {
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
         }
     }
-    void cleanup() {
-        about.reset();
-        rules.reset();
-        form.reset();
-    }
+    void cleanup() { game.reset(); }
 
     void runsAtTheGivenRatio() {
         // Without this the other checks would pass at 1 whatever the run asked for.
@@ -171,7 +164,7 @@ private slots:
         for (const auto& [window, file] : kWindows) {
             QCOMPARE(windowNamed(window)->devicePixelRatioF(), ratio);
         }
-        QCOMPARE(form->form().ClientArea->size(), QSize(649, 534));
+        QCOMPARE(game->form->form().ClientArea->size(), QSize(649, 534));
     }
 
     void designedGeometry_data() {

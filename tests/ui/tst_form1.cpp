@@ -12,13 +12,15 @@
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
+#include "game_windows.h"
+#include "qt_test_support.h"
 #include "stringgrid.h"
 #include "ui_form1.h"
-#include "qt_test_support.h"
 
 using quorvale::testing::clickAt;
+using quorvale::testing::clickCell;
+using quorvale::testing::GameWindows;
 using quorvale::testing::ModalWatcher;
-using quorvale::testing::QueuedRandom;
 
 namespace {
 
@@ -54,18 +56,12 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private:
-    QueuedRandom random;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TForm2> rules;
-    std::unique_ptr<TForm3> about;
+    std::unique_ptr<GameWindows> game;
 
-    const Ui::TForm1& ui() const { return form->form(); }
-    StringGrid* board() const { return ui().StringGrid1; }
-    StringGrid* history() const { return ui().StringGrid2; }
+    const Ui::TForm1& ui() const { return game->ui(); }
+    StringGrid* board() const { return game->board(); }
+    StringGrid* history() const { return game->history(); }
 
-    void clickCell(StringGrid* grid, int col, int row) {
-        clickAt(grid, grid->cellRect(col, row).center());
-    }
     // Plays turns with the keyboard along row 10, which holds no treasure.
     void missesAlongRow10(int count) {
         clickCell(board(), 1, 10);
@@ -76,25 +72,13 @@ private:
 
 private slots:
     void init() {
-        random = QueuedRandom();
-        random.queuePlacement(kPlacement);
-        form = std::make_unique<TForm1>(random);
-        rules = std::make_unique<TForm2>(form.get());
-        about = std::make_unique<TForm3>(form.get());
-        form->setDialogs(rules.get(), about.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        game = std::make_unique<GameWindows>(kPlacement);
+        QVERIFY(game->showActive());
     }
-    void cleanup() {
-        about.reset();
-        rules.reset();
-        form.reset();
-    }
+    void cleanup() { game.reset(); }
 
     void startsReadyToPlay() {
-        QCOMPARE(form->windowTitle(), QStringLiteral("QUORVALE"));
+        QCOMPARE(game->form->windowTitle(), QStringLiteral("QUORVALE"));
         QCOMPARE(ui().ClientArea->size(), QSize(649, 534));
         for (int c = 1; c <= 10; ++c) {
             QCOMPARE(text(board(), c, 0), QString::number(c));
@@ -116,9 +100,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), board());
         QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(1, 1));
         QCOMPARE(QPoint(history()->Col(), history()->Row()), QPoint(1, 1));
-        QCOMPARE(form->state().nbEssais, 0);
-        QCOMPARE(form->state().colTresor[1], 5);
-        QCOMPARE(form->state().ligTresor[5], 5);
+        QCOMPARE(game->form->state().nbEssais, 0);
+        QCOMPARE(game->form->state().colTresor[1], 5);
+        QCOMPARE(game->form->state().ligTresor[5], 5);
     }
 
     void layout_data() {
@@ -137,12 +121,10 @@ private slots:
         QTest::newRow("Label1") << "Label1" << QRect(209, 428, 0, 0) << "Carlito" << 19 << false;
         QTest::newRow("Label2") << "Label2" << QRect(40, 455, 0, 0) << "Carlito" << 19 << false;
         QTest::newRow("Label4") << "Label4" << QRect(209, 457, 0, 0) << "Carlito" << 19 << false;
-        QTest::newRow("Button1") << "Button1" << QRect(40, 486, 113, 43) << "Caladea" << 19
-                                 << true;
+        QTest::newRow("Button1") << "Button1" << QRect(40, 486, 113, 43) << "Caladea" << 19 << true;
         QTest::newRow("Button2") << "Button2" << QRect(159, 486, 100, 43) << "Caladea" << 16
                                  << true;
-        QTest::newRow("Button3") << "Button3" << QRect(265, 486, 96, 43) << "Caladea" << 19
-                                 << true;
+        QTest::newRow("Button3") << "Button3" << QRect(265, 486, 96, 43) << "Caladea" << 19 << true;
     }
     void layout() {
         QFETCH(QString, name);
@@ -150,7 +132,7 @@ private slots:
         QFETCH(QString, family);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
-        auto* widget = form->findChild<QWidget*>(name);
+        auto* widget = game->form->findChild<QWidget*>(name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         QCOMPARE(widget->pos(), geometry.topLeft());
         if (!geometry.size().isEmpty()) {
@@ -220,7 +202,7 @@ private slots:
         QCOMPARE(ui().Label1->text(), QStringLiteral("1"));
         QCOMPARE(ui().Label4->text(), QStringLiteral("4"));
         clickCell(board(), 10, 1); // the current cell again: a new turn, no second find
-        QCOMPARE(form->state().nbEssais, 3);
+        QCOMPARE(game->form->state().nbEssais, 3);
         QCOMPARE(ui().Label1->text(), QStringLiteral("1"));
     }
 
@@ -251,7 +233,7 @@ private slots:
         QVERIFY(boardEmpty(board()));
         QCOMPARE(historyLine(history(), 1), QStringList({"", "", "", "", "", ""}));
         QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
-        QCOMPARE(form->state().nbEssais, 0);
+        QCOMPARE(game->form->state().nbEssais, 0);
     }
 
     void lossInTheMiddleOfADragEndsTheDrag() {
@@ -259,20 +241,21 @@ private slots:
         missesAlongRow10(14);
         QWindow* window = board()->window()->windowHandle();
         const auto at = [&](int col, int row) {
-            return board()->mapTo(form.get(), board()->cellRect(col, row).center());
+            return board()->mapTo(game->form.get(), board()->cellRect(col, row).center());
         };
         QTest::mousePress(window, Qt::LeftButton, {}, at(3, 9)); // the fifteenth try
         QCOMPARE(watcher.texts().size(), 1);
-        QCOMPARE(form->state().nbEssais, 0);
+        QCOMPARE(game->form->state().nbEssais, 0);
         QTest::mouseMove(window, at(4, 9));
         QTest::mouseMove(window, at(5, 9));
-        QTest::mouseMove(window, board()->mapTo(form.get(), QPoint(5, 5))); // over the headers
+        QTest::mouseMove(window,
+                         board()->mapTo(game->form.get(), QPoint(5, 5))); // over the headers
         QTest::qWait(200);
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(5, 9));
-        QCOMPARE(form->state().nbEssais, 0);
+        QCOMPARE(game->form->state().nbEssais, 0);
         QVERIFY(boardEmpty(board()));
         clickCell(board(), 2, 9); // a new press plays again
-        QCOMPARE(form->state().nbEssais, 1);
+        QCOMPARE(game->form->state().nbEssais, 1);
     }
 
     void historyRefusesEverySelection() {
@@ -280,20 +263,20 @@ private slots:
         QTest::keyClick(history(), Qt::Key_Down);
         QTest::keyClick(history(), Qt::Key_End);
         QCOMPARE(QPoint(history()->Col(), history()->Row()), QPoint(1, 1));
-        QCOMPARE(form->state().nbEssais, 0);
+        QCOMPARE(game->form->state().nbEssais, 0);
         QVERIFY(boardEmpty(board()));
     }
 
     void sizeCannotChange() {
-        const QSize designed = form->size();
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        form->resize(designed + QSize(120, 80));
-        QCOMPARE(form->size(), designed);
-        form->showMaximized();
+        const QSize designed = game->form->size();
+        QCOMPARE(game->form->minimumSize(), game->form->maximumSize());
+        game->form->resize(designed + QSize(120, 80));
+        QCOMPARE(game->form->size(), designed);
+        game->form->showMaximized();
         QTest::qWait(20);
         QCOMPARE(ui().ClientArea->size(), QSize(649, 534));
-        form->move(form->pos() + QPoint(30, 20)); // still movable
-        QCOMPARE(form->size(), designed);
+        game->form->move(game->form->pos() + QPoint(30, 20)); // still movable
+        QCOMPARE(game->form->size(), designed);
     }
 
     void commands_data() {
@@ -305,16 +288,16 @@ private slots:
         QFETCH(QString, route);
         clickCell(board(), 3, 7);
         clickCell(board(), 10, 1);
-        if (auto* button = form->findChild<QPushButton*>(route)) {
+        if (auto* button = game->form->findChild<QPushButton*>(route)) {
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            form->findChild<QAction*>(route)->trigger();
+            game->form->findChild<QAction*>(route)->trigger();
         }
         QVERIFY(boardEmpty(board()));
         QCOMPARE(historyLine(history(), 1), QStringList({"", "", "", "", "", ""}));
         QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
         QCOMPARE(ui().Label4->text(), QStringLiteral("5"));
-        QCOMPARE(form->state().nbEssais, 0);
+        QCOMPARE(game->form->state().nbEssais, 0);
     }
 
     void giveUp_data() {
@@ -325,10 +308,10 @@ private slots:
     void giveUp() {
         QFETCH(QString, route);
         clickCell(board(), 3, 7);
-        if (auto* button = form->findChild<QPushButton*>(route)) {
+        if (auto* button = game->form->findChild<QPushButton*>(route)) {
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            form->findChild<QAction*>(route)->trigger();
+            game->form->findChild<QAction*>(route)->trigger();
         }
         int marks = 0;
         for (int col = 1; col <= 10; ++col) {
@@ -342,7 +325,7 @@ private slots:
         }
         QCOMPARE(text(board(), 3, 7), QStringLiteral("0"));
         QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
-        QCOMPARE(form->state().nbEssais, 1);
+        QCOMPARE(game->form->state().nbEssais, 1);
     }
 
     void quitEndsTheEventLoop_data() {
@@ -353,13 +336,13 @@ private slots:
     }
     void quitEndsTheEventLoop() {
         QFETCH(QString, route);
-        QTimer::singleShot(0, form.get(), [&] {
-            if (auto* button = form->findChild<QPushButton*>(route)) {
+        QTimer::singleShot(0, game->form.get(), [&] {
+            if (auto* button = game->form->findChild<QPushButton*>(route)) {
                 QTest::mouseClick(button, Qt::LeftButton);
-            } else if (auto* item = form->findChild<QAction*>(route)) {
+            } else if (auto* item = game->form->findChild<QAction*>(route)) {
                 item->trigger();
             } else {
-                form->close();
+                game->form->close();
             }
         });
         QTimer watchdog;
@@ -372,14 +355,16 @@ private slots:
         watchdog.start(5000);
         QApplication::exec();
         QVERIFY2(!timedOut, "the event loop went on");
-        QVERIFY(!form->isVisible());
+        QVERIFY(!game->form->isVisible());
     }
 
     void dialogsAreModalAndLeaveTheGameAlone_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Comment Jouer?") << "CommentJouer1" << "Comment Jouer ?";
-        QTest::newRow("A propos...") << "About1" << "A propos..";
+        QTest::newRow("Comment Jouer?") << "CommentJouer1"
+                                        << "Comment Jouer ?";
+        QTest::newRow("A propos...") << "About1"
+                                     << "A propos..";
     }
     void dialogsAreModalAndLeaveTheGameAlone() {
         QFETCH(QString, item);
@@ -399,7 +384,7 @@ private slots:
             return all << ui().Label1->text() << ui().Label4->text();
         };
         const QStringList before = boardBefore();
-        const quorvale::GameState state = form->state();
+        const quorvale::GameState state = game->form->state();
 
         QWidget* shown = nullptr;
         for (int time = 0; time < 2; ++time) { // the same window each time
@@ -410,22 +395,22 @@ private slots:
                     modal->close();
                 }
             });
-            form->findChild<QAction*>(item)->trigger();
+            game->form->findChild<QAction*>(item)->trigger();
             QVERIFY(modal != nullptr);
             QCOMPARE(modal->windowTitle(), caption);
             QVERIFY(!modal->isVisible());
             QVERIFY(shown == nullptr || shown == modal);
             shown = modal;
         }
-        QVERIFY(shown == rules.get() || shown == about.get());
+        QVERIFY(shown == game->rules.get() || shown == game->about.get());
         QCOMPARE(boardBefore(), before);
-        QCOMPARE(form->state().nbEssais, state.nbEssais);
-        QCOMPARE(form->state().colTresor, state.colTresor);
-        QCOMPARE(form->state().ligTresor, state.ligTresor);
+        QCOMPARE(game->form->state().nbEssais, state.nbEssais);
+        QCOMPARE(game->form->state().colTresor, state.colTresor);
+        QCOMPARE(game->form->state().ligTresor, state.ligTresor);
     }
 
     void altAOpensTheAideMenuAndGivesNothingUp() {
-        QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(game->form.get(), Qt::Key_A, Qt::AltModifier);
         QTRY_VERIFY(ui().Aide1->isVisible());
         ui().Aide1->close();
         QVERIFY(boardEmpty(board()));
@@ -449,10 +434,10 @@ private slots:
         const QColor cells = board()->palette().color(QPalette::Base);
         const QColor button = ui().Button1->palette().color(QPalette::Button);
         for (const QString& name : choices) {
-            form->findChild<QAction*>(name)->trigger();
+            game->form->findChild<QAction*>(name)->trigger();
         }
         const QColor scheme = quorvale::ui::kColourSchemes[expected];
-        QCOMPARE(form->background(), scheme);
+        QCOMPARE(game->form->background(), scheme);
         const QAction* items[] = {ui().Color11, ui().Color21, ui().Color31, ui().Color41};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(items[i]->isChecked(), i == expected);

@@ -1,0 +1,56 @@
+// game_windows.h: the game's three windows, built as the start-up builds them, for the tests.
+#pragma once
+
+#include <QTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "qt_test_support.h"
+#include "stringgrid.h"
+#include "ui_form1.h"
+
+namespace quorvale::testing {
+
+class GameWindows {
+public:
+    // The main window and its two dialogs; `placement` is the first placement drawn.
+    explicit GameWindows(const std::vector<std::pair<int, int>>& placement = {}) {
+        random.queuePlacement(placement);
+        form = std::make_unique<TForm1>(random);
+        rules = std::make_unique<TForm2>(form.get());
+        about = std::make_unique<TForm3>(form.get());
+        form->setDialogs(rules.get(), about.get());
+    }
+
+    // Shows the main window with the focus, as the player finds it.
+    [[nodiscard]] bool showActive() {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get())) {
+            return false;
+        }
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    const Ui::TForm1& ui() const { return form->form(); }
+    StringGrid* board() const { return ui().StringGrid1; }
+    StringGrid* history() const { return ui().StringGrid2; }
+
+    // Declared first, so the windows that draw from it go before it.
+    QueuedRandom random;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> rules;
+    std::unique_ptr<TForm3> about;
+};
+
+// A left click in the middle of a cell, through the window.
+inline void clickCell(const StringGrid* grid, int col, int row) {
+    clickAt(grid, grid->cellRect(col, row).center());
+}
+
+} // namespace quorvale::testing
