@@ -339,6 +339,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
+    // A new left press means the last one is over, even when its release never came here:
+    // once a modal box has dropped Qt's grab, Qt sends the releases of a chord nowhere.
+    endDrag();
     const QPoint pos = event->position().toPoint();
     const auto cell = cellAt(pos);
     if (!cell || !isPlayingCell(*cell)) {
