@@ -242,7 +242,9 @@ private slots:
             }
         }
         const qreal ratio = givenRatio();
-        const auto [image, lineColour] = drawn(g);
+        const Drawn shot = drawn(g);
+        const QImage& image = shot.image;
+        const QColor lineColour = shot.lineColour;
         QVERIFY2(lineColour != g->palette().color(QPalette::Base), "the lines do not show");
 
         // Across each playing row and down each playing column, from the middle of the first
