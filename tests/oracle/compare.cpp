@@ -18,9 +18,9 @@ std::string differs(const std::string& what, const Value& game, const Value& ora
     return out.str();
 }
 
-// Every cell of a grid of cols x rows, the game's fake against the oracle's array.
+// Every cell of a grid of cols x rows, the game's against the oracle's array.
 template <typename Cells>
-std::string gridDifference(const std::string& name, const FakeGrid& game, const Cells& oracle) {
+std::string gridDifference(const std::string& name, const TextGrid& game, const Cells& oracle) {
     const int cols = static_cast<int>(oracle.size());
     const int rows = static_cast<int>(oracle[0].size());
     if (game.ColCount() != cols || game.RowCount() != rows) {
@@ -70,16 +70,21 @@ std::string counterDifference(const GameState& state, const Oracle& oracle) {
     return {};
 }
 
-std::string labelDifference(const std::string& when, const std::string& found1,
-                            const std::string& left4, const std::string& oracle1,
-                            const std::string& oracle4) {
-    if (found1 != oracle1) {
-        return differs(when + "Label1", quoted(found1), quoted(oracle1));
+// The labels, then the board, then the history, each name prefixed by `when`.
+std::string screenDifference(const std::string& when, const Screen& screen,
+                             const std::string& label1, const std::string& label4,
+                             const Oracle::Board& board, const Oracle::History& history) {
+    if (screen.found != label1) {
+        return differs(when + "Label1", quoted(screen.found), quoted(label1));
     }
-    if (left4 != oracle4) {
-        return differs(when + "Label4", quoted(left4), quoted(oracle4));
+    if (screen.left != label4) {
+        return differs(when + "Label4", quoted(screen.left), quoted(label4));
     }
-    return {};
+    if (std::string difference = gridDifference(when + "board", screen.board, board);
+        !difference.empty()) {
+        return difference;
+    }
+    return gridDifference(when + "history", screen.history, history);
 }
 
 std::string messageDifference(const FakeMessages& game, const Oracle& oracle) {
@@ -97,16 +102,9 @@ std::string messageDifference(const FakeMessages& game, const Oracle& oracle) {
             return differs(which, quoted(shown[i].text), quoted(expected[i].text));
         }
         // What the player reads behind the message matters as much as the message.
-        const std::string behind = which + " " + quoted(expected[i].text) + ", behind it: ";
-        std::string difference = labelDifference(behind, shown[i].found, shown[i].left,
-                                                 expected[i].label1, expected[i].label4);
-        if (difference.empty()) {
-            difference = gridDifference(behind + "board", shown[i].board, expected[i].board);
-        }
-        if (difference.empty()) {
-            difference = gridDifference(behind + "history", shown[i].history, expected[i].history);
-        }
-        if (!difference.empty()) {
+        const Screen behind{shown[i].board, shown[i].history, shown[i].found, shown[i].left};
+        if (std::string difference = behindMessageDifference(which, behind, expected[i]);
+            !difference.empty()) {
             return difference;
         }
     }
@@ -115,22 +113,26 @@ std::string messageDifference(const FakeMessages& game, const Oracle& oracle) {
 
 } // namespace
 
+std::string compare(const GameState& state, const Screen& screen, const Oracle& oracle) {
+    if (std::string difference = counterDifference(state, oracle); !difference.empty()) {
+        return difference;
+    }
+    return screenDifference("", screen, oracle.label1(), oracle.label4(), oracle.board(),
+                            oracle.history());
+}
+
+std::string behindMessageDifference(const std::string& which, const Screen& behind,
+                                    const Oracle::Message& message) {
+    return screenDifference(which + " " + quoted(message.text) + ", behind it: ", behind,
+                            message.label1, message.label4, message.board, message.history);
+}
+
 std::string compare(const FakeForm& form, const Oracle& oracle) {
-    std::string difference = counterDifference(form.state(), oracle);
-    if (difference.empty()) {
-        difference = labelDifference("", form.found.Text(), form.left.Text(), oracle.label1(),
-                                     oracle.label4());
+    const Screen screen{form.board, form.history, form.found.Text(), form.left.Text()};
+    if (std::string difference = compare(form.state(), screen, oracle); !difference.empty()) {
+        return difference;
     }
-    if (difference.empty()) {
-        difference = gridDifference("board", form.board, oracle.board());
-    }
-    if (difference.empty()) {
-        difference = gridDifference("history", form.history, oracle.history());
-    }
-    if (difference.empty()) {
-        difference = messageDifference(form.messages, oracle);
-    }
-    return difference;
+    return messageDifference(form.messages, oracle);
 }
 
 } // namespace quorvale::testing

@@ -1,15 +1,34 @@
-// compare.h: the engine on its fake surfaces held against the oracle, cell by cell.
+// compare.h: the game's surfaces held against the oracle, cell by cell.
 #pragma once
 
 #include <string>
 
 #include "fakes.h"
+#include "game_state.h"
 #include "oracle.h"
+#include "surfaces.h"
 
 namespace quorvale::testing {
 
-// Empty when the game shows and holds what the oracle predicts; otherwise names the first
-// counter, treasure slot, label, board or history cell, or message that differs.
+// What the player reads at one moment: the board, the history and the two counts. Any
+// surfaces will do, the fakes' or the real window's widgets.
+struct Screen {
+    const TextGrid& board;
+    const TextGrid& history;
+    std::string found; // Label1's caption
+    std::string left;  // Label4's caption
+};
+
+// Empty when the game holds and shows what the oracle predicts; otherwise names the first
+// counter, treasure slot, label, or board or history cell that differs.
+std::string compare(const GameState& state, const Screen& screen, const Oracle& oracle);
+
+// Empty when what the window showed behind a message is what the oracle recorded with it;
+// otherwise names the message (`which`, e.g. "message 2") and the first difference.
+std::string behindMessageDifference(const std::string& which, const Screen& behind,
+                                    const Oracle::Message& message);
+
+// The engine on its fakes: all of the above, and every message it showed.
 std::string compare(const FakeForm& form, const Oracle& oracle);
 
 } // namespace quorvale::testing
