@@ -107,6 +107,21 @@ protected:
         EXPECT_EQ(form.left.Text(), left) << "Label4, treasures left";
     }
 
+    // A new game in force: board and history as at the start, counts and counters at zero,
+    // `placement` drawn with a reseed, no draw left over. `when` names the moment checked.
+    void expectFreshGame(const Placement& placement, const std::string& when) const {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(sameCells(form.board, startBoard)) << "headers kept, playing cells empty";
+        EXPECT_TRUE(sameCells(form.history, startHistory)) << "headers kept, lines 1..15 empty";
+        expectLabels("0", "5");
+        EXPECT_EQ(form.state().nbTrouves, 0);
+        EXPECT_EQ(form.state().nbEssais, 0);
+        EXPECT_EQ(form.state().ligneHisto, 0);
+        EXPECT_EQ(placementOf(form.state()), placement);
+        EXPECT_EQ(random.reseeds, 2);
+        EXPECT_EQ(random.remaining(), 0u);
+    }
+
     ScriptedRandom random;
     FakeForm form{random};
     FakeGrid startBoard{0, 0};

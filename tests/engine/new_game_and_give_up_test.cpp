@@ -90,15 +90,7 @@ TEST_P(NewGame, EmptiesTheGridsAndStartsOverWithANewPlacement) {
 
     form.Button1Click();
 
-    EXPECT_TRUE(sameCells(form.board, startBoard)) << "headers kept, playing cells empty";
-    EXPECT_TRUE(sameCells(form.history, startHistory)) << "headers kept, lines 1..15 empty";
-    expectLabels("0", "5");
-    EXPECT_EQ(form.state().nbTrouves, 0);
-    EXPECT_EQ(form.state().nbEssais, 0);
-    EXPECT_EQ(form.state().ligneHisto, 0);
-    EXPECT_EQ(placementOf(form.state()), kNextPlacement);
-    EXPECT_EQ(random.reseeds, 2);
-    EXPECT_EQ(random.remaining(), 0u);
+    expectFreshGame(kNextPlacement, "after the new game");
     EXPECT_EQ(form.messages.shown.size(), messagesBefore) << "a new game shows no message";
 
     // (5, 5) lies in both placements: a find of the game before must not carry over.

@@ -124,15 +124,7 @@ TEST_P(FifteenthTry, ShowsTheLossOverTheLastTurnThenStartsANewGame) {
     EXPECT_EQ(shown.found, c.foundShown);
     EXPECT_EQ(shown.left, c.leftShown);
 
-    EXPECT_TRUE(sameCells(form.board, startBoard)) << "the board after the loss";
-    EXPECT_TRUE(sameCells(form.history, startHistory)) << "the history after the loss";
-    expectLabels("0", "5");
-    EXPECT_EQ(form.state().nbEssais, 0);
-    EXPECT_EQ(form.state().nbTrouves, 0);
-    EXPECT_EQ(form.state().ligneHisto, 0);
-    EXPECT_EQ(placementOf(form.state()), kNextPlacement);
-    EXPECT_EQ(random.reseeds, 2);
-    EXPECT_EQ(random.remaining(), 0u);
+    expectFreshGame(kNextPlacement, "after the loss");
 
     // (5, 5) lies in both placements: a find of the lost game must not carry over.
     play({5, 5});
