@@ -19,12 +19,11 @@ public:
 class ClockRandom final : public RandomSource {
 public:
     ClockRandom();
-    explicit ClockRandom(std::uint64_t seed); // fixed seed, for measurements
+    // A fixed seed, for measurements: randomize() then keeps the sequence running instead of
+    // reseeding.
+    explicit ClockRandom(std::uint64_t seed);
     int random(int n) override;
     void randomize() override;
-
-    // With a fixed seed, randomize() keeps the sequence running instead of reseeding.
-    bool fixedSeed() const { return fixed_; }
 
 private:
     std::mt19937_64 generator_;

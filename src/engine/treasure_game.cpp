@@ -7,13 +7,15 @@ namespace quorvale {
 
 namespace {
 
-constexpr std::array<const char*, 7> kHistoryHeaders = {"", "Ligne", "COL", "Nord",
-                                                        "SUD", "EST", "Oues"};
+constexpr std::array<const char*, 7> kHistoryHeaders = {"",    "Ligne", "COL", "Nord",
+                                                        "SUD", "EST",   "Oues"};
 
 // History columns written by a turn.
 enum HistoryColumn { kColLetter = 1, kColColumn, kColNord, kColSud, kColEst, kColOuest };
 
-std::string decimal(int value) { return std::to_string(value); }
+std::string decimal(int value) {
+    return std::to_string(value);
+}
 
 template <typename Test> std::uint8_t countSlots(const GameState& s, Test test) {
     std::uint8_t count = 0;
@@ -40,14 +42,14 @@ void TForm1Engine::tresor() {
     state_.ligTresor.fill(0);
 
     // A draw with a header coordinate (0) or on a taken cell is thrown away whole, the
-    // column drawn again too, so each treasure is uniform over the free playing cells.
+    // column drawn again too, so each treasure is uniform over the free playing cells. The
+    // duplicate test looks at slots 1..k: slot k is still (0, 0), which no kept draw matches.
     int k = 1;
-    int m = 1;
     while (k <= kTreasureCount) {
         const auto c = static_cast<std::uint8_t>(random_.random(StringGrid1().ColCount()));
         const auto r = static_cast<std::uint8_t>(random_.random(StringGrid1().RowCount()));
         bool duplicate = false;
-        for (int j = 1; j <= m; ++j) {
+        for (int j = 1; j <= k; ++j) {
             if (state_.colTresor[j] == c && state_.ligTresor[j] == r) {
                 duplicate = true;
             }
@@ -58,7 +60,6 @@ void TForm1Engine::tresor() {
         state_.colTresor[k] = c;
         state_.ligTresor[k] = r;
         ++k;
-        ++m;
     }
 }
 
@@ -97,8 +98,7 @@ void TForm1Engine::Button1Click() {
         }
     }
     tresor();
-    Label1().SetCaption("0");
-    Label4().SetCaption("5");
+    showCounts(0);
     state_.nbTrouves = 0;
     state_.nbEssais = 0;
     state_.trouve.fill(false);
@@ -154,7 +154,7 @@ void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, b
         state_.nbTrouves = 0;
     }
 
-    showCounts();
+    showCounts(state_.nbTrouves);
     if (state_.nbTrouves == kTreasureCount) {
         Messages().Show(kWinMessage);
     }
@@ -163,17 +163,16 @@ void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, b
 void TForm1Engine::FormCreate() {
     state_.nbTrouves = 0;
     state_.trouve.fill(false);
-    Label1().SetCaption("0");
-    Label4().SetCaption("5");
+    showCounts(0);
     tresor();
     CheckColourScheme1();
     state_.ligneHisto = 0;
     writeHeaders();
 }
 
-void TForm1Engine::showCounts() {
-    Label1().SetCaption(decimal(state_.nbTrouves));
-    Label4().SetCaption(decimal(kTreasureCount - static_cast<int>(state_.nbTrouves)));
+void TForm1Engine::showCounts(int found) {
+    Label1().SetCaption(decimal(found));
+    Label4().SetCaption(decimal(kTreasureCount - found));
 }
 
 void TForm1Engine::writeHeaders() {

@@ -62,7 +62,8 @@ protected:
     GameState& mutableState() { return state_; }
 
 private:
-    void showCounts();
+    // Label1 := found, Label4 := treasures left, both in decimal.
+    void showCounts(int found);
     void writeHeaders();
 
     RandomSource& random_;
