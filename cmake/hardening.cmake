@@ -1,4 +1,5 @@
-# hardening.cmake: the exploit mitigations every Linux build of the game carries by default.
+# hardening.cmake: the exploit mitigations every Linux build of the game carries by default,
+# given to each of our own targets by quorvale_project_target (project_targets.cmake).
 # Leaves QUORVALE_UNHARDENED_BECAUSE empty when they apply, or says why they do not;
 # QUORVALE_FORTIFIED_CONFIG is a condition, true in the configurations built fortified.
 set(QUORVALE_UNHARDENED_BECAUSE "")
@@ -11,26 +12,32 @@ elseif(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
 elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(Clang|GNU)$")
     set(QUORVALE_UNHARDENED_BECAUSE "the flags here are those of g++ and clang++")
 endif()
-if(QUORVALE_UNHARDENED_BECAUSE)
-    return()
-endif()
-
-# A position-independent executable, so that address-space randomisation moves the game's own
-# code too, not only its libraries.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported(OUTPUT_VARIABLE quorvale_pie_output LANGUAGES CXX)
-if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
-    message(FATAL_ERROR "The linker cannot make a position-independent executable:\n"
-                        "${quorvale_pie_output}")
-endif()
-
-# Full RELRO: every symbol bound at start, then the relocated data made read-only.
-add_link_options(LINKER:-z,relro,-z,now)
-add_compile_options(-fstack-protector-strong)
 
 # glibc's checked string and memory functions need optimisation (it warns without it). A
 # toolchain that already defines _FORTIFY_SOURCE gets ours instead, with no redefinition warning.
 set(QUORVALE_FORTIFIED_CONFIG "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
-add_compile_options($<${QUORVALE_FORTIFIED_CONFIG}:-U_FORTIFY_SOURCE>
-                    $<${QUORVALE_FORTIFIED_CONFIG}:-D_FORTIFY_SOURCE=2>)
+
+if(NOT QUORVALE_UNHARDENED_BECAUSE)
+    include(CheckPIESupported)
+    check_pie_supported(OUTPUT_VARIABLE quorvale_pie_output LANGUAGES CXX)
+    if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+        message(FATAL_ERROR "The linker cannot make a position-independent executable:\n"
+                            "${quorvale_pie_output}")
+    endif()
+endif()
+
+# The mitigations of one target: nothing where QUORVALE_UNHARDENED_BECAUSE says why not.
+function(quorvale_harden target)
+    if(QUORVALE_UNHARDENED_BECAUSE)
+        return()
+    endif()
+    # A position-independent executable, so that address-space randomisation moves the game's
+    # own code too, not only its libraries.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # Full RELRO: every symbol bound at start, then the relocated data made read-only.
+    target_link_options(${target} PRIVATE LINKER:-z,relro,-z,now)
+    target_compile_options(${target} PRIVATE
+        -fstack-protector-strong
+        $<${QUORVALE_FORTIFIED_CONFIG}:-U_FORTIFY_SOURCE>
+        $<${QUORVALE_FORTIFIED_CONFIG}:-D_FORTIFY_SOURCE=2>)
+endfunction()
