@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "form1.h"
+#include "main_window.h"
 #include "random_source.h"
-#include "stringgrid.h"
+#include "string_grid.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void BM_turnInWindow(benchmark::State& state) {
             state.SkipWithError("the board was not repainted within a second of the press");
             break;
         }
-        if (g.board->Cell(col, row) != "0") {
+        if (g.board->cellText(col, row) != QLatin1String("0")) {
             state.SkipWithError("the press did not play the cell");
             break;
         }

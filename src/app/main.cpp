@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "about_dialog.h"
 #include "fixed_dialog.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
 #include "game_application.h"
 #include "high_dpi_policy.h"
+#include "main_window.h"
 #include "random_source.h"
+#include "rules_dialog.h"
 
 namespace {
 

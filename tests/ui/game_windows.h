@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "about_dialog.h"
+#include "main_window.h"
 #include "qt_test_support.h"
-#include "stringgrid.h"
-#include "ui_form1.h"
+#include "rules_dialog.h"
+#include "string_grid.h"
+#include "ui_main_window.h"
 
 namespace quorvale::testing {
 

@@ -18,13 +18,13 @@
 #include <memory>
 #include <vector>
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "about_dialog.h"
 #include "game_windows.h"
+#include "main_window.h"
 #include "qt_test_support.h"
-#include "stringgrid.h"
-#include "ui_form1.h"
+#include "rules_dialog.h"
+#include "string_grid.h"
+#include "ui_main_window.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::GameWindows;
@@ -190,7 +190,7 @@ private slots:
                              cell,
                          qPrintable(at));
                 QCOMPARE(cell->rect().size(), g->cellRect(col, row).size());
-                QCOMPARE(cell->text(QAccessible::Value), QString::fromStdString(g->Cell(col, row)));
+                QCOMPARE(cell->text(QAccessible::Value), g->cellText(col, row));
             }
         }
         QVERIFY(cells->cellAt(rows, 0) == nullptr);

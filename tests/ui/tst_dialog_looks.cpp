@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "about_dialog.h"
 #include "fixed_dialog.h"
-#include "form2.h"
-#include "form3.h"
+#include "rules_dialog.h"
 
 using quorvale::ui::FixedDialog;
 using quorvale::ui::LooksTime;

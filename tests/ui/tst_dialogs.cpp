@@ -17,18 +17,23 @@
 
 #include <functional>
 
-#include "fonts.h"
-#include "form2.h"
-#include "form3.h"
-
-using quorvale::ui::designFont;
-using quorvale::ui::Face;
+#include "about_dialog.h"
+#include "rules_dialog.h"
 
 // Something a player or the window manager does to an open dialog.
 using Route = std::function<void()>;
 Q_DECLARE_METATYPE(Route)
 
 namespace {
+
+// What the design asks of a font: the face it names first (a stand-in may draw it), its
+// character height and its weight, e.g. "Tahoma 16 px bold".
+QString design(const QFont& font) {
+    return QStringLiteral("%1 %2 px%3")
+        .arg(font.families().value(0, font.family()))
+        .arg(font.pixelSize())
+        .arg(font.bold() ? QStringLiteral(" bold") : QString());
+}
 
 // What a modal run looked like from inside, and whether the action closed it.
 struct ModalRun {
@@ -143,7 +148,7 @@ void TestDialogs::frames() {
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->size(), clientSize);
     QCOMPARE(dialog->palette().color(QPalette::Window), background);
-    QCOMPARE(dialog->font(), designFont(Face::Tahoma, 11));
+    QCOMPARE(design(dialog->font()), QStringLiteral("Tahoma 11 px"));
 
     const Qt::WindowFlags flags = dialog->windowFlags();
     QCOMPARE(dialog->windowType(), Qt::Dialog);
@@ -160,7 +165,7 @@ void TestDialogs::labels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QString>("text"); // null: a credit or contact line of our own words
-    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("font"); // as design() tells it
 
     const struct {
         QPoint place;
@@ -191,25 +196,26 @@ void TestDialogs::labels_data() {
         const QString name = QStringLiteral("Label%1").arg(++number);
         QTest::addRow("rules %s", qPrintable(name))
             << static_cast<QDialog*>(&form2) << name << place << text
-            << designFont(Face::Tahoma, 16);
+            << QStringLiteral("Tahoma 16 px");
     }
 
     const struct {
         const char* name;
         QPoint place;
         QString text;
-        QFont font;
+        const char* font;
     } aboutLabels[] = {
-        {"Label1", {41, 8}, QStringLiteral("Quorvale"), designFont(Face::Tahoma, 16, true)},
-        {"Label6", {81, 33}, QStringLiteral("Version 1.0"), designFont(Face::Tahoma, 13)},
-        {"Label2", {24, 52}, QString(), designFont(Face::Tahoma, 11, true)},
-        {"Label3", {258, 123}, QString(), designFont(Face::Tahoma, 13)},
-        {"Label4", {258, 138}, QString(), designFont(Face::Tahoma, 13)},
-        {"Label5", {258, 157}, QString(), designFont(Face::Tahoma, 11, true)},
+        {"Label1", {41, 8}, QStringLiteral("Quorvale"), "Tahoma 16 px bold"},
+        {"Label6", {81, 33}, QStringLiteral("Version 1.0"), "Tahoma 13 px"},
+        {"Label2", {24, 52}, QString(), "Tahoma 11 px bold"},
+        {"Label3", {258, 123}, QString(), "Tahoma 13 px"},
+        {"Label4", {258, 138}, QString(), "Tahoma 13 px"},
+        {"Label5", {258, 157}, QString(), "Tahoma 11 px bold"},
     };
     for (const auto& [name, place, text, font] : aboutLabels) {
         QTest::addRow("about %s", name)
-            << static_cast<QDialog*>(&form3) << QString::fromLatin1(name) << place << text << font;
+            << static_cast<QDialog*>(&form3) << QString::fromLatin1(name) << place << text
+            << QString::fromLatin1(font);
     }
 }
 
@@ -218,7 +224,7 @@ void TestDialogs::labels() {
     QFETCH(QString, name);
     QFETCH(QPoint, place);
     QFETCH(QString, text);
-    QFETCH(QFont, font);
+    QFETCH(QString, font);
 
     auto* label = part<QLabel>(*dialog, qPrintable(name));
     QVERIFY2(label != nullptr, "no such label");
@@ -229,7 +235,7 @@ void TestDialogs::labels() {
     }
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->pos(), place);
-    QCOMPARE(label->font(), font);
+    QCOMPARE(design(label->font()), font);
     // Sized to its text, all of it shown and inside the client area.
     QCOMPARE(label->size(), label->sizeHint());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
@@ -376,7 +382,7 @@ void TestDialogs::memo() {
     QVERIFY(memo->isReadOnly());
     QVERIFY(!memo->isEnabled());
     QCOMPARE(memo->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(memo->font(), designFont(Face::Arial, 13));
+    QCOMPARE(design(memo->font()), QStringLiteral("Arial 13 px"));
 
     // Laid out as shown: each line of the blurb on one line of its own, centred.
     form3.show();

@@ -2,28 +2,25 @@
 // the designed logical geometry, grabs at full resolution, grid lines that neither vanish nor
 // double, and texts that stay inside their controls and cells.
 #include <QAbstractButton>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "about_dialog.h"
 #include "game_windows.h"
 #include "high_dpi_policy.h"
+#include "main_window.h"
 #include "qt_test_support.h"
-#include "stringgrid.h"
-#include "ui_form1.h"
+#include "rules_dialog.h"
+#include "string_grid.h"
+#include "ui_main_window.h"
 
 using quorvale::testing::GameWindows;
 
@@ -34,50 +31,34 @@ qreal givenRatio() {
     return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
 }
 
+// The designed logical geometry of each window's parts: left, top, width, height in client
+// pixels; no size where the part sizes itself to its text. The dialogs' own entry is their
+// client size (the system places them).
 struct Designed {
-    QString widget;
+    const char* window;
+    const char* widget;
     QRect geometry;
 };
+const Designed kDesigned[] = {
+    {"main", "Panel1", {0, 5, 361, 417}},    {"main", "StringGrid1", {0, 2, 417, 473}},
+    {"main", "Panel2", {375, 5, 274, 524}},  {"main", "StringGrid2", {1, 1, 268, 518}},
+    {"main", "Button1", {40, 486, 113, 43}}, {"main", "Button2", {159, 486, 100, 43}},
+    {"main", "Button3", {265, 486, 96, 43}}, {"main", "Label1", {209, 428, 0, 0}},
+    {"main", "Label2", {40, 455, 0, 0}},     {"main", "Label3", {40, 428, 0, 0}},
+    {"main", "Label4", {209, 457, 0, 0}},    {"rules", "TForm2", {0, 0, 601, 252}},
+    {"rules", "Label1", {17, 8, 0, 0}},      {"rules", "Label2", {150, 34, 0, 0}},
+    {"rules", "Label3", {165, 59, 0, 0}},    {"rules", "Label4", {40, 84, 0, 0}},
+    {"rules", "Label5", {56, 109, 0, 0}},    {"rules", "Label6", {40, 138, 0, 0}},
+    {"rules", "Label7", {107, 163, 0, 0}},   {"rules", "Label8", {15, 188, 0, 0}},
+    {"rules", "Label9", {120, 213, 0, 0}},   {"rules", "BitBtn1", {524, 213, 75, 38}},
+    {"about", "TForm3", {0, 0, 414, 173}},   {"about", "Label1", {41, 8, 0, 0}},
+    {"about", "Label6", {81, 33, 0, 0}},     {"about", "Label2", {24, 52, 0, 0}},
+    {"about", "Memo1", {0, 77, 252, 93}},    {"about", "Image2", {258, 0, 154, 132}},
+    {"about", "Label3", {258, 123, 0, 0}},   {"about", "Label4", {258, 138, 0, 0}},
+    {"about", "Label5", {258, 157, 0, 0}},
+};
 
-// Every geometry a window's .ui design gives, by widget name.
-std::vector<Designed> designedGeometries(const QString& uiFile) {
-    QFile file(uiFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QXmlStreamReader xml(&file);
-    QStringList openWidgets;
-    QString property;
-    std::map<QString, int> rect;
-    std::vector<Designed> found;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == u"widget") {
-                openWidgets << xml.attributes().value(QLatin1String("name")).toString();
-            } else if (xml.name() == u"property") {
-                property = xml.attributes().value(QLatin1String("name")).toString();
-            } else if (property == u"geometry" && xml.name() != u"rect") {
-                const QString field = xml.name().toString();
-                rect[field] = xml.readElementText().toInt();
-            }
-        } else if (xml.isEndElement()) {
-            if (xml.name() == u"widget") {
-                openWidgets.removeLast();
-            } else if (xml.name() == u"property") {
-                if (property == u"geometry" && !openWidgets.isEmpty()) {
-                    found.push_back({openWidgets.last(),
-                                     QRect(rect["x"], rect["y"], rect["width"], rect["height"])});
-                }
-                property.clear();
-            }
-        }
-    }
-    return xml.hasError() ? std::vector<Designed>{} : found;
-}
-
-const char* const kWindows[][2] = {
-    {"main", "form1.ui"}, {"rules", "form2.ui"}, {"about", "form3.ui"}};
+const char* const kWindows[] = {"main", "rules", "about"};
 
 // Runs of alike pixels along a line of an image: lengths, and whether they were the line colour.
 struct Run {
@@ -161,7 +142,7 @@ private slots:
         // Without this the other checks would pass at 1 whatever the run asked for.
         const qreal ratio = givenRatio();
         QVERIFY2(ratio >= 1, "QT_SCALE_FACTOR is not a ratio");
-        for (const auto& [window, file] : kWindows) {
+        for (const char* window : kWindows) {
             QCOMPARE(windowNamed(window)->devicePixelRatioF(), ratio);
         }
         QCOMPARE(game->form->form().ClientArea->size(), QSize(649, 534));
@@ -171,15 +152,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QRect>("designed"); // no size: sized to its text
-        for (const auto& [window, file] : kWindows) {
-            const auto designed = designedGeometries(QStringLiteral(QUORVALE_UI_DIR "/") + file);
-            if (designed.empty()) { // let the test fail, naming the file
-                QTest::newRow(file) << QString(window) << QString(file) << QRect();
-            }
-            for (const Designed& d : designed) {
-                QTest::addRow("%s %s", window, qPrintable(d.widget))
-                    << QString(window) << d.widget << d.geometry;
-            }
+        for (const Designed& d : kDesigned) {
+            QTest::addRow("%s %s", d.window, d.widget)
+                << QString(d.window) << QString(d.widget) << d.geometry;
         }
     }
     void designedGeometry() {
@@ -320,7 +295,7 @@ private slots:
         // Texts far too wide and too tall for any cell: each must be cut at its cell's edge.
         for (int row = 1; row < g->RowCount(); ++row) {
             for (int col = 1; col < g->ColCount(); ++col) {
-                g->SetCell(col, row, "ÉWWWWWWWWWWjg");
+                g->setCellText(col, row, QStringLiteral("ÉWWWWWWWWWWjg"));
             }
         }
         const QImage after = g->grab().toImage();
@@ -364,7 +339,7 @@ private slots:
 
     void controlTextsStayInside_data() {
         QTest::addColumn<QString>("window");
-        for (const auto& [window, file] : kWindows) {
+        for (const char* window : kWindows) {
             QTest::newRow(window) << QString(window);
         }
     }

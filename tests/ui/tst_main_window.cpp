@@ -1,4 +1,4 @@
-// tst_form1.cpp: the main window driven with real input: start-up, turns, commands, colours.
+// tst_main_window.cpp: the main window driven with real input: start-up, turns, commands, colours.
 #include <QAction>
 #include <QFontInfo>
 #include <QLabel>
@@ -8,14 +8,13 @@
 
 #include <memory>
 
-#include "colour_schemes.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "about_dialog.h"
 #include "game_windows.h"
+#include "main_window.h"
 #include "qt_test_support.h"
-#include "stringgrid.h"
-#include "ui_form1.h"
+#include "rules_dialog.h"
+#include "string_grid.h"
+#include "ui_main_window.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::clickCell;
@@ -28,7 +27,7 @@ namespace {
 const std::vector<std::pair<int, int>> kPlacement = {{5, 2}, {8, 8}, {1, 5}, {10, 1}, {5, 5}};
 
 QString text(const StringGrid* grid, int col, int row) {
-    return QString::fromStdString(grid->Cell(col, row));
+    return grid->cellText(col, row);
 }
 
 QStringList historyLine(const StringGrid* grid, int row) {
@@ -42,7 +41,7 @@ QStringList historyLine(const StringGrid* grid, int row) {
 bool boardEmpty(const StringGrid* board) {
     for (int col = 1; col <= 10; ++col) {
         for (int row = 1; row <= 10; ++row) {
-            if (!board->Cell(col, row).empty()) {
+            if (!board->cellText(col, row).isEmpty()) {
                 return false;
             }
         }
@@ -52,7 +51,7 @@ bool boardEmpty(const StringGrid* board) {
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
@@ -316,7 +315,7 @@ private slots:
         int marks = 0;
         for (int col = 1; col <= 10; ++col) {
             for (int row = 1; row <= 10; ++row) {
-                marks += board()->Cell(col, row) == "TT";
+                marks += board()->cellText(col, row) == QLatin1String("TT");
             }
         }
         QCOMPARE(marks, 5);
@@ -436,7 +435,10 @@ private slots:
         for (const QString& name : choices) {
             game->form->findChild<QAction*>(name)->trigger();
         }
-        const QColor scheme = quorvale::ui::kColourSchemes[expected];
+        // The four backgrounds of the Color menu, in menu order.
+        const QColor schemes[] = {QColor(128, 128, 255), QColor(0, 128, 128), QColor(128, 128, 128),
+                                  QColor(166, 202, 240)};
+        const QColor scheme = schemes[expected];
         QCOMPARE(game->form->background(), scheme);
         const QAction* items[] = {ui().Color11, ui().Color21, ui().Color31, ui().Color41};
         for (int i = 0; i < 4; ++i) {
@@ -452,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

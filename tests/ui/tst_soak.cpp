@@ -2,15 +2,15 @@
 // and the regressions that run has found.
 #include <QtTest>
 
-#include "form1.h"
+#include "main_window.h"
+#include "manual_step_clock.h"
 #include "qt_test_support.h"
 #include "soak/soak.h"
-#include "soak/soak_application.h"
-#include "stringgrid.h"
-#include "ui_form1.h"
+#include "string_grid.h"
+#include "ui_main_window.h"
 
 using quorvale::soak::Soak;
-using quorvale::soak::SoakApplication;
+using quorvale::testing::ManualStepClock;
 using quorvale::testing::ModalWatcher;
 
 namespace {
@@ -43,9 +43,6 @@ void dropOutsideWindowWarnings(QtMsgType type, const QMessageLogContext& context
 class TestSoak : public QObject {
     Q_OBJECT
 
-public:
-    explicit TestSoak(const SoakApplication& app) : app_(app) {}
-
 private slots:
     void initTestCase() { qtestHandler = qInstallMessageHandler(dropOutsideWindowWarnings); }
     void cleanupTestCase() { qInstallMessageHandler(qtestHandler); }
@@ -56,7 +53,7 @@ private slots:
         const int events =
             static_cast<int>(fromEnvironment("QUORVALE_SOAK_EVENTS", kDefaultEvents));
         qInfo("soak seed %u, %d events (QUORVALE_SOAK_SEED=%u replays it)", seed, events, seed);
-        Soak soak(app_, seed);
+        Soak soak(seed);
         const QString fault = soak.run(events);
         qInfo("%s", qPrintable(soak.summary()));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -76,6 +73,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ModalWatcher watcher;
         StringGrid* board = form.form().StringGrid1;
+        // No step may end the drag behind the test's back.
+        board->setStepClock(new ManualStepClock);
         QWindow* window = form.windowHandle();
         const auto at = [&](int col, int row) {
             return board->mapTo(&form, board->cellRect(col, row).center());
@@ -94,25 +93,20 @@ private slots:
         QCOMPARE(form.state().nbEssais, 1);
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(4, 9));
         QTest::mouseRelease(window, Qt::RightButton, {}, at(4, 9));
-        if (!board->dragging()) {
-            QSKIP("the drag timer ended the drag before the next press: too slow to tell");
-        }
+        QVERIFY2(board->dragging(), "the lost release must leave that drag held");
 
         QTest::mousePress(window, Qt::LeftButton, {}, at(4, 0));
         QTest::mouseMove(window, at(6, 6));
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(6, 6));
         QCOMPARE(form.state().nbEssais, 1);
-        QCOMPARE(board->Cell(6, 6), std::string());
+        QCOMPARE(board->cellText(6, 6), QString());
     }
-
-private:
-    const SoakApplication& app_;
 };
 
 int main(int argc, char** argv) {
-    SoakApplication app(argc, argv);
+    QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestSoak test(app);
+    TestSoak test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,4 @@
-// tst_stringgrid.cpp: drives a real grid with real mouse, key and wheel events and checks the
+// tst_string_grid.cpp: drives a real grid with real mouse, key and wheel events and checks the
 // selections it raises, where its current cell goes, and how it paints.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +14,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "stringgrid.h"
+#include "manual_step_clock.h"
+#include "step_clock.h"
+#include "string_grid.h"
 
 using Cells = QList<QPoint>;
 
@@ -68,6 +70,7 @@ private slots:
     void dragSelectsEachNewCell();
     void dragBeyondCellsStepsTowardsPointer_data();
     void dragBeyondCellsStepsTowardsPointer();
+    void stepsKeepRealTimePace();
     void releaseStopsStepping_data();
     void releaseStopsStepping();
     void keysMoveCurrentCell_data();
@@ -85,7 +88,6 @@ private slots:
 
     void writesOutsideAreIgnored_data();
     void writesOutsideAreIgnored();
-    void cellsKeepUtf8Texts();
     void cellAtInvertsCellRect_data();
     void cellAtInvertsCellRect();
 
@@ -112,8 +114,11 @@ private:
     QLineEdit* other = nullptr;
 
     Cells selected;      // every selection the handler was offered, in order
-    QList<qint64> times; // when, in ms since init
+    QList<qint64> times; // when, in ms since `clock` started
     QElapsedTimer clock;
+    // Drives the drag's stepping tick by tick, in every test but the one that times the real
+    // clock.
+    quorvale::testing::ManualStepClock* stepClock = nullptr;
     bool refuse = false;                  // the handler sets CanSelect to false
     std::function<void(QPoint)> onSelect; // what the handler does besides recording
 };
@@ -132,6 +137,11 @@ void tst_StringGrid::init() {
     grid->setFont(font);
     other = new QLineEdit(top.get());
     other->setGeometry(10, 488, 200, 24);
+    stepClock = nullptr;
+    if (QTest::currentTestFunction() != QLatin1String("stepsKeepRealTimePace")) {
+        stepClock = new quorvale::testing::ManualStepClock;
+        grid->setStepClock(stepClock);
+    }
 
     selected.clear();
     times.clear();
@@ -339,16 +349,31 @@ void tst_StringGrid::dragBeyondCellsStepsTowardsPointer() {
 
     press(place(start));
     move(place(pointer));
-    QTRY_COMPARE_WITH_TIMEOUT(selected, expected, 5000);
-    QTest::qWait(300); // at the edge the stepping stops
+    QCOMPARE(selected, Cells{start});
+    for (qsizetype tick = 1; tick <= steps.size(); ++tick) {
+        QCOMPARE(stepClock->advance(), 1);
+        QCOMPARE(selected, expected.mid(0, tick + 1)); // one cell per tick
+    }
+    stepClock->advance(5); // at the edge the stepping stops
     QCOMPARE(selected, expected);
     QCOMPARE(QPoint(grid->Col(), grid->Row()), expected.last());
-    for (int i = 2; i < times.size(); ++i) {
-        const qint64 gap = times[i] - times[i - 1];
-        QVERIFY2(gap >= 45,
-                 qPrintable(QString("step %1 came %2 ms after the one before").arg(i).arg(gap)));
-    }
     release(place(pointer));
+    QVERIFY(!stepClock->isActive());
+}
+
+// The real clock: each step waits its 60 ms, counted from the press, however late the ones
+// before it were delivered (a busy machine delays steps; it must not bunch them up).
+void tst_StringGrid::stepsKeepRealTimePace() {
+    clock.start();
+    press(place({4, 9}));
+    move(place({4, -2}));
+    QTRY_VERIFY_WITH_TIMEOUT(selected.size() >= 4, 20000);
+    release(place({4, -2}));
+    QCOMPARE(selected.mid(0, 4), (Cells{{4, 9}, {4, 8}, {4, 7}, {4, 6}}));
+    for (qsizetype i = 1; i < times.size(); ++i) {
+        QVERIFY2(times[i] >= i * 60 - 2,
+                 qPrintable(QString("step %1 came %2 ms after the press").arg(i).arg(times[i])));
+    }
 }
 
 void tst_StringGrid::releaseStopsStepping_data() {
@@ -363,7 +388,8 @@ void tst_StringGrid::releaseStopsStepping() {
 
     press(place({4, 9}));
     move(place({4, -2}));
-    QTRY_VERIFY_WITH_TIMEOUT(selected.size() >= 2, 3000);
+    stepClock->advance(2);
+    QCOMPARE(selected, (Cells{{4, 9}, {4, 8}, {4, 7}}));
     if (how == Release::Seen) {
         release(place({4, -2}));
     } else {
@@ -379,12 +405,11 @@ void tst_StringGrid::releaseStopsStepping() {
         move(place({6, 6}));
         QCOMPARE(selected, beforeHover);
     }
-    QTest::qWait(120); // a step already due may still come
-    const Cells afterRelease = selected;
-    QTest::qWait(300);
-    QCOMPARE(selected, afterRelease);
-    QVERIFY2(selected.last().y() > 1, "the stepping went on to row 1");
+    // A missed release is seen at the next tick, which then steps no more.
+    stepClock->advance(10);
+    QCOMPARE(selected, (Cells{{4, 9}, {4, 8}, {4, 7}}));
     QVERIFY(!grid->dragging());
+    QVERIFY(!stepClock->isActive());
 }
 
 // --- selections by the keyboard and the wheel -----------------------------------------------
@@ -526,16 +551,12 @@ void tst_StringGrid::refusedSelectionLeavesCurrentCell() {
     case Action::Step:
         press(place({4, 4}));
         move(place({11, 4}));
-        QTRY_VERIFY_WITH_TIMEOUT(selected.size() >= offered.size(), 3000);
+        stepClock->advance(static_cast<int>(offered.size()) - 1);
         release(place({11, 4}));
         break;
     }
 
-    QVERIFY2(selected.size() >= offered.size(), "the handler was not asked");
-    QCOMPARE(selected.mid(0, offered.size()), offered);
-    for (qsizetype i = offered.size(); i < selected.size(); ++i) {
-        QCOMPARE(selected[i], offered.last());
-    }
+    QCOMPARE(selected, offered);
     QCOMPARE(QPoint(grid->Col(), grid->Row()), QPoint(1, 1));
 }
 
@@ -583,8 +604,9 @@ void tst_StringGrid::modalBoxEndsDrag() {
         move(place(boxCell));
     } else if (trigger == Trigger::Step) {
         move(place({4, 0}));
+        stepClock->advance();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(boxShown, 3000);
+    QVERIFY(boxShown);
     const Cells beforeBox = selected;
     QCOMPARE(beforeBox.last(), boxCell);
 
@@ -592,7 +614,7 @@ void tst_StringGrid::modalBoxEndsDrag() {
     move(place({7, 7}));
     move(place({8, 7}));
     move(place({8, 0}));
-    QTest::qWait(300);
+    QCOMPARE(stepClock->advance(5), 0);
     QCOMPARE(selected, beforeBox);
     QVERIFY(!grid->dragging());
 
@@ -673,24 +695,18 @@ void tst_StringGrid::writesOutsideAreIgnored() {
     QFETCH(QPoint, cell);
     for (int row = 0; row < grid->RowCount(); ++row) {
         for (int col = 0; col < grid->ColCount(); ++col) {
-            grid->SetCell(col, row, QString("%1,%2").arg(col).arg(row).toStdString());
+            grid->setCellText(col, row, QString("%1,%2").arg(col).arg(row));
         }
     }
 
-    grid->SetCell(cell.x(), cell.y(), "X");
+    grid->setCellText(cell.x(), cell.y(), QStringLiteral("X"));
 
-    QCOMPARE(grid->Cell(cell.x(), cell.y()), std::string());
+    QCOMPARE(grid->cellText(cell.x(), cell.y()), QString());
     for (int row = 0; row < grid->RowCount(); ++row) {
         for (int col = 0; col < grid->ColCount(); ++col) {
-            QCOMPARE(grid->Cell(col, row), QString("%1,%2").arg(col).arg(row).toStdString());
+            QCOMPARE(grid->cellText(col, row), QString("%1,%2").arg(col).arg(row));
         }
     }
-}
-
-void tst_StringGrid::cellsKeepUtf8Texts() {
-    const std::string text = "Trésors non trouvés : ";
-    grid->SetCell(3, 0, text);
-    QCOMPARE(grid->Cell(3, 0), text);
 }
 
 void tst_StringGrid::cellAtInvertsCellRect_data() {
@@ -744,8 +760,8 @@ void tst_StringGrid::cellAtInvertsCellRect() {
 
 void tst_StringGrid::paintsHeadersPlayingCellsAndText() {
     configure(11, 11, 60, 60, 2); // roomy cells, so centred text would be far from the corner
-    grid->SetCell(4, 6, "I");
-    grid->SetCell(2, 6, "WWWWWWWWWW");
+    grid->setCellText(4, 6, QStringLiteral("I"));
+    grid->setCellText(2, 6, QStringLiteral("WWWWWWWWWW"));
     const QImage image = grid->grab().toImage();
     const QColor base = grid->palette().color(QPalette::Base);
     const QColor silver(192, 192, 192);
@@ -841,4 +857,4 @@ void tst_StringGrid::selectionMovesTheHighlight() {
 }
 
 QTEST_MAIN(tst_StringGrid)
-#include "tst_stringgrid.moc"
+#include "tst_string_grid.moc"

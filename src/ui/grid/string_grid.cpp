@@ -1,7 +1,9 @@
-// stringgrid.cpp: how the text grid lays out, paints and turns mouse, keys and wheel into
-// cell selections.
-#include "stringgrid.h"
+// string_grid.cpp: how the text grid lays out, paints, turns mouse, keys and wheel into cell
+// selections, and tells assistive technology what changed.
+#include "string_grid.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -18,10 +20,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
-#include "stringgrid_accessible.h"
+#include "step_clock.h"
+#include "string_grid_accessible.h"
 
 namespace {
+
+// Every grid shows itself to screen readers as a table, in the game and in any test.
+void installAccessibility() {
+    QAccessible::installFactory(&stringGridAccessibleFactory);
+}
+Q_COREAPP_STARTUP_FUNCTION(installAccessibility)
 
 // How often a drag held beyond the playing cells steps the selection one cell on.
 constexpr int kDragStepMs = 60;
@@ -54,15 +64,16 @@ struct StringGrid::Private {
     QColor fixedColor; // set from the palette's button face when the grid is made
     bool drawFocusSelected = false;
     int bevelWidth = 0;
-    std::vector<std::string> texts = std::vector<std::string>(colCount * rowCount); // row-major
+    bool alertCompletedRows = false;
+    std::vector<QString> texts = std::vector<QString>(colCount * rowCount); // row-major
 
     QPoint current{1, 1};
 
     // A left press on a playing cell of this grid started it; a release, a missed release
     // (seen by the timer), endDrag() or a modal box blocking the window ends it.
     bool dragging = false;
-    QPoint pointer; // last pointer position of the drag, in widget pixels
-    QTimer stepTimer;
+    QPoint pointer;                 // last pointer position of the drag, in widget pixels
+    StepClock* stepClock = nullptr; // owned by the grid, as its child
 
     bool selecting = false; // OnSelectCell is running: selections raised meanwhile are dropped
     int wheelDelta = 0;     // angle delta not yet turned into whole notches
@@ -74,14 +85,9 @@ struct StringGrid::Private {
 };
 
 StringGrid::StringGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
-    // Here rather than at static initialisation, which a static library may drop, so that
-    // every grid, in the game or in a test, shows itself as a table.
-    quorvale::ui::installStringGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     d->fixedColor = palette().color(QPalette::Button);
-    d->stepTimer.setInterval(kDragStepMs);
-    d->stepTimer.setTimerType(Qt::PreciseTimer);
-    connect(&d->stepTimer, &QTimer::timeout, this, &StringGrid::stepTowardsPointer);
+    setStepClock(new TimerStepClock(kDragStepMs));
 }
 
 StringGrid::~StringGrid() = default;
@@ -93,28 +99,32 @@ int StringGrid::RowCount() const {
     return d->rowCount;
 }
 
-std::string StringGrid::Cell(int col, int row) const {
-    return Contains(col, row) ? d->texts[d->index(col, row)] : std::string();
+bool StringGrid::contains(int col, int row) const {
+    return col >= 0 && row >= 0 && col < d->colCount && row < d->rowCount;
 }
 
-void StringGrid::SetCell(int col, int row, const std::string& text) {
-    if (!Contains(col, row)) {
+QString StringGrid::cellText(int col, int row) const {
+    return contains(col, row) ? d->texts[d->index(col, row)] : QString();
+}
+
+void StringGrid::setCellText(int col, int row, const QString& text) {
+    if (!contains(col, row)) {
         return;
     }
-    std::string& cell = d->texts[d->index(col, row)];
-    const bool wasEmpty = cell.empty();
-    const bool changed = cell != text;
+    QString& cell = d->texts[d->index(col, row)];
+    if (cell == text) {
+        return;
+    }
+    const bool wasEmpty = cell.isEmpty();
     cell = text;
     update(cellRect(col, row));
-    if (changed) {
-        quorvale::ui::announceCellWritten(this, col, row, wasEmpty);
-    }
+    notifyCellChanged(col, row, wasEmpty);
 }
 
 void StringGrid::resizeCells(int cols, int rows) {
     cols = std::max(cols, 2);
     rows = std::max(rows, 2);
-    std::vector<std::string> texts(cols * rows);
+    std::vector<QString> texts(cols * rows);
     for (int row = 0; row < std::min(rows, d->rowCount); ++row) {
         for (int col = 0; col < std::min(cols, d->colCount); ++col) {
             texts[row * cols + col] = std::move(d->texts[d->index(col, row)]);
@@ -187,6 +197,13 @@ void StringGrid::setBevelWidth(int width) {
     update();
 }
 
+bool StringGrid::AlertCompletedRows() const {
+    return d->alertCompletedRows;
+}
+void StringGrid::setAlertCompletedRows(bool on) {
+    d->alertCompletedRows = on;
+}
+
 int StringGrid::Col() const {
     return d->current.x();
 }
@@ -195,7 +212,7 @@ int StringGrid::Row() const {
 }
 
 QRect StringGrid::cellRect(int col, int row) const {
-    if (!Contains(col, row)) {
+    if (!contains(col, row)) {
         return {};
     }
     return {d->origin() + col * d->colPitch(), d->origin() + row * d->rowPitch(), d->colWidth,
@@ -212,14 +229,14 @@ int StringGrid::rowAt(int y) const {
 std::optional<QPoint> StringGrid::cellAt(QPoint pos) const {
     const int col = columnAt(pos.x());
     const int row = rowAt(pos.y());
-    if (!Contains(col, row)) {
+    if (!contains(col, row)) {
         return std::nullopt;
     }
     return QPoint(col, row);
 }
 
 bool StringGrid::isPlayingCell(QPoint cell) const {
-    return cell.x() >= 1 && cell.y() >= 1 && Contains(cell.x(), cell.y());
+    return cell.x() >= 1 && cell.y() >= 1 && contains(cell.x(), cell.y());
 }
 
 QSize StringGrid::sizeHint() const {
@@ -229,11 +246,26 @@ QSize StringGrid::sizeHint() const {
 
 void StringGrid::endDrag() {
     d->dragging = false;
-    d->stepTimer.stop();
+    d->stepClock->stop();
 }
 
 bool StringGrid::dragging() const {
     return d->dragging;
+}
+
+void StringGrid::setStepClock(StepClock* clock) {
+    const bool running = d->stepClock != nullptr && d->stepClock->isActive();
+    delete d->stepClock;
+    d->stepClock = clock;
+    clock->setParent(this);
+    connect(clock, &StepClock::tick, this, &StringGrid::stepTowardsPointer);
+    if (running) {
+        clock->start();
+    }
+}
+
+StepClock* StringGrid::stepClock() const {
+    return d->stepClock;
 }
 
 void StringGrid::select(QPoint cell) {
@@ -253,7 +285,7 @@ void StringGrid::select(QPoint cell) {
     d->current = cell;
     update(cellRect(previous.x(), previous.y()));
     update(cellRect(cell.x(), cell.y()));
-    quorvale::ui::announceCurrentCell(this);
+    notifyCurrentCell();
 }
 
 // --- painting -------------------------------------------------------------------------
@@ -314,13 +346,12 @@ void StringGrid::drawCell(QPainter& painter, int col, int row) const {
         painter.fillRect(cell, fill);
     }
 
-    const std::string& text = d->texts[d->index(col, row)];
-    if (!text.empty()) {
+    const QString& text = d->texts[d->index(col, row)];
+    if (!text.isEmpty()) {
         painter.setPen(ink);
         // Texts start 2 px in from the top-left corner; drawText clips them to the cell.
         painter.drawText(cell.adjusted(2, 2, 0, 0),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromStdString(text));
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
 
     if (current && focused) {
@@ -350,7 +381,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     // The drag starts before the handler runs: a modal box it opens must be able to end it.
     d->dragging = true;
     d->pointer = pos;
-    d->stepTimer.start();
+    d->stepClock->start();
     select(*cell);
 }
 
@@ -469,7 +500,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     update(cellRect(d->current.x(), d->current.y()));
     QWidget::focusInEvent(event);
-    quorvale::ui::announceCurrentCell(this);
+    notifyCurrentCell();
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
@@ -484,4 +515,47 @@ bool StringGrid::event(QEvent* event) {
         endDrag();
     }
     return QWidget::event(event);
+}
+
+// --- assistive technology -----------------------------------------------------------------
+
+namespace {
+
+// Cells are the table's children row by row, headers included (see string_grid_accessible).
+void notifyCell(StringGrid* grid, QAccessibleEvent&& event, int col, int row) {
+    event.setChild(row * grid->ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void StringGrid::notifyCellChanged(int col, int row, bool wasEmpty) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    notifyCell(this, QAccessibleValueChangeEvent(this, cellText(col, row)), col, row);
+    const bool header = col == 0 || row == 0;
+    if (header) {
+        // A header's text is its name, and part of the names of its row's or column's cells.
+        notifyCell(this, QAccessibleEvent(this, QAccessible::NameChanged), col, row);
+        return;
+    }
+    if (!d->alertCompletedRows || !wasEmpty) {
+        return;
+    }
+    for (int c = 1; c < d->colCount; ++c) {
+        if (cellText(c, row).isEmpty()) {
+            return;
+        }
+    }
+    // The row is complete: an alert from its header, whose description reads the whole row.
+    // Qt 6.4 has no announcement event; an alert is what it raises for a message box too.
+    notifyCell(this, QAccessibleEvent(this, QAccessible::Alert), 0, row);
+}
+
+void StringGrid::notifyCurrentCell() {
+    if (QAccessible::isActive() && hasFocus()) {
+        notifyCell(this, QAccessibleEvent(this, QAccessible::Focus), d->current.x(),
+                   d->current.y());
+    }
 }

@@ -1,5 +1,5 @@
-// stringgrid.h: our text grid widget, a custom-painted grid of text cells with a
-// select-cell event. The board and the history are both instances of it.
+// string_grid.h: our text grid widget, a custom-painted grid of text cells with a select-cell
+// event. The board and the history are both instances of it; it knows nothing of the game.
 #pragma once
 
 #include <QColor>
@@ -11,14 +11,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
-
-#include "surfaces.h"
 
 class QPainter;
+class StepClock;
 
-class StringGrid : public QWidget, public quorvale::TextGrid {
+class StringGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
     Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
@@ -28,6 +25,7 @@ class StringGrid : public QWidget, public quorvale::TextGrid {
     Q_PROPERTY(QColor FixedColor READ FixedColor WRITE setFixedColor)
     Q_PROPERTY(bool DrawFocusSelected READ DrawFocusSelected WRITE setDrawFocusSelected)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(bool AlertCompletedRows READ AlertCompletedRows WRITE setAlertCompletedRows)
 
 public:
     // Raised for every selection of a non-header cell; the cell becomes current only if
@@ -37,11 +35,13 @@ public:
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
 
-    // The text-grid surface the rules write to.
-    int ColCount() const override;
-    int RowCount() const override;
-    std::string Cell(int col, int row) const override;
-    void SetCell(int col, int row, const std::string& text) override;
+    // Cells are addressed (column, row), the header row and column included. A write outside
+    // the grid has no effect; a read outside it gives the empty text.
+    int ColCount() const;
+    int RowCount() const;
+    bool contains(int col, int row) const;
+    QString cellText(int col, int row) const;
+    void setCellText(int col, int row, const QString& text);
 
     // Column 0 and row 0 are the header; a grid keeps at least one playing cell, so
     // counts below 2 are raised to 2.
@@ -62,6 +62,10 @@ public:
     // Width of each of the two bevels (outer raised, inner sunken) framing the cells; 0: none.
     int BevelWidth() const;
     void setBevelWidth(int width);
+    // true: when a write fills the last empty cell of a row, assistive technology is alerted
+    // with the whole row (a history whose rows are records); false: cells change quietly.
+    bool AlertCompletedRows() const;
+    void setAlertCompletedRows(bool on);
 
     // The current cell.
     int Col() const;
@@ -79,6 +83,11 @@ public:
     // stepping timer until the next press. Called before a modal box opens.
     void endDrag();
     bool dragging() const;
+
+    // What paces the stepping of a drag held beyond the cells: a 60 ms timer unless a caller
+    // (a test) brings its own. The grid takes ownership of `clock`.
+    void setStepClock(StepClock* clock);
+    StepClock* stepClock() const;
 
     QSize sizeHint() const override;
 
@@ -107,4 +116,7 @@ private:
     void stepTowardsPointer();
     void resizeCells(int cols, int rows);
     void drawCell(QPainter& painter, int col, int row) const;
+    // What assistive technology hears of the grid's changes; nothing while none listens.
+    void notifyCellChanged(int col, int row, bool wasEmpty);
+    void notifyCurrentCell();
 };

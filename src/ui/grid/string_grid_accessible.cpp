@@ -1,6 +1,6 @@
-// stringgrid_accessible.cpp: the table and cell interfaces of the text grid, and the events that
-// keep screen readers up to date with its cells.
-#include "stringgrid_accessible.h"
+// string_grid_accessible.cpp: the table and cell interfaces of the text grid. The grid itself
+// raises the events that keep screen readers up to date with its cells.
+#include "string_grid_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,14 +11,12 @@
 #include <map>
 #include <utility>
 
-#include "stringgrid.h"
-
-namespace quorvale::ui {
+#include "string_grid.h"
 
 namespace {
 
 QString cellText(const StringGrid* grid, int col, int row) {
-    return QString::fromStdString(grid->Cell(col, row));
+    return grid->cellText(col, row);
 }
 
 bool isHeader(int col, int row) {
@@ -51,15 +49,6 @@ QString rowSummary(const StringGrid* grid, int row) {
         }
     }
     return parts.join(QStringLiteral(", "));
-}
-
-bool rowFilled(const StringGrid* grid, int row) {
-    for (int col = 1; col < grid->ColCount(); ++col) {
-        if (grid->Cell(col, row).empty()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class StringGridCellAccessible final : public QAccessibleInterface,
@@ -228,45 +217,9 @@ private:
     mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
 };
 
-QAccessibleInterface* stringGridInterface(const QString&, QObject* object) {
+} // namespace
+
+QAccessibleInterface* stringGridAccessibleFactory(const QString&, QObject* object) {
     auto* grid = qobject_cast<StringGrid*>(object);
     return grid != nullptr ? new StringGridAccessible(grid) : nullptr;
 }
-
-void send(StringGrid* grid, QAccessibleEvent&& event, int col, int row) {
-    event.setChild(childIndex(grid, col, row));
-    QAccessible::updateAccessibility(&event);
-}
-
-} // namespace
-
-void installStringGridAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&stringGridInterface);
-        return true;
-    }();
-    (void)installed;
-}
-
-void announceCellWritten(StringGrid* grid, int col, int row, bool wasEmpty) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    send(grid, QAccessibleValueChangeEvent(grid, cellText(grid, col, row)), col, row);
-    if (isHeader(col, row)) {
-        send(grid, QAccessibleEvent(grid, QAccessible::NameChanged), col, row);
-    } else if (wasEmpty && rowFilled(grid, row)) {
-        // The line is complete: raise it as an alert from its row header, whose description
-        // reads the whole line. Qt 6.4 has no announcement event; an alert is what it raises
-        // for a message box too, so a turn's result and a turn's message reach the player alike.
-        send(grid, QAccessibleEvent(grid, QAccessible::Alert), 0, row);
-    }
-}
-
-void announceCurrentCell(StringGrid* grid) {
-    if (QAccessible::isActive() && grid->hasFocus()) {
-        send(grid, QAccessibleEvent(grid, QAccessible::Focus), grid->Col(), grid->Row());
-    }
-}
-
-} // namespace quorvale::ui

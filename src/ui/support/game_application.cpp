@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app_title.h"
-#include "modal_message.h"
+#include "message_box.h"
 
 namespace quorvale::ui {
 
@@ -23,7 +23,7 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         error = QStringLiteral("Erreur inattendue.");
     }
-    showModalMessage(activeWindow(), error);
+    showMessageBox(activeWindow(), error);
     return false;
 }
 

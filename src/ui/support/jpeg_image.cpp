@@ -23,7 +23,10 @@ ErrorManager& managerOf(j_common_ptr cinfo) {
     return *reinterpret_cast<ErrorManager*>(cinfo->err);
 }
 
-[[noreturn]] void jumpBackOnError(j_common_ptr cinfo) {
+// libjpeg is a C library: the callbacks it calls have C linkage.
+extern "C" {
+
+[[noreturn]] static void jumpBackOnError(j_common_ptr cinfo) {
     ErrorManager& manager = managerOf(cinfo);
     manager.pub.format_message(cinfo, manager.reason);
     std::longjmp(manager.backToDecoder, 1);
@@ -31,14 +34,16 @@ ErrorManager& managerOf(j_common_ptr cinfo) {
 
 // Level -1 is a warning about damaged data (a stream cut short is only a warning, and the
 // missing rows come out grey); the higher levels are trace messages, which we ignore.
-void countWarning(j_common_ptr cinfo, int msgLevel) {
+static void countWarning(j_common_ptr cinfo, int msgLevel) {
     ErrorManager& manager = managerOf(cinfo);
     if (msgLevel < 0 && manager.warnings++ == 0) {
         manager.pub.format_message(cinfo, manager.reason);
     }
 }
 
-void keepQuiet(j_common_ptr) {}
+static void keepQuiet(j_common_ptr) {}
+
+} // extern "C"
 
 // Fills image from data; false with manager.reason set when libjpeg failed or warned.
 // The caller owns cinfo, manager and image, so none of them is a local object left in an

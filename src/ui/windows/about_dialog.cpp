@@ -1,12 +1,12 @@
-// form3.cpp: the about dialog's set-up and its picture.
-#include "form3.h"
+// about_dialog.cpp: the about dialog's set-up and its picture.
+#include "about_dialog.h"
 
 #include <QFile>
 #include <QPixmap>
 #include <QTextOption>
 
 #include "jpeg_image.h"
-#include "ui_form3.h"
+#include "ui_about_dialog.h"
 
 using quorvale::ui::Face;
 

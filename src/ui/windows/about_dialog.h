@@ -1,4 +1,4 @@
-// form3.h: the about dialog: title, version, blurb, picture and credit lines.
+// about_dialog.h: the about dialog: title, version, blurb, picture and credit lines.
 #pragma once
 
 #include <QByteArray>

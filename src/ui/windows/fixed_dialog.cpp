@@ -24,8 +24,8 @@ void FixedDialog::setLooksTime(LooksTime when) {
 
 void FixedDialog::finishDesign(const QColor& background, std::initializer_list<DesignedFont> fonts,
                                std::function<void()> lastTouch) {
-    // Every size change is refused (FormCanResize): the designed size is both the least and
-    // the most the window manager or the program can ask for.
+    // Every size change is refused: the designed size is both the least and the most the
+    // window manager or the program can ask for.
     setFixedSize(size());
 
     QPalette colours = palette();

@@ -1,21 +1,31 @@
-// form1.cpp: the main window's set-up and the commands that are the window's own.
-#include "form1.h"
+// main_window.cpp: the main window's set-up and the commands that are the window's own.
+#include "main_window.h"
 
 #include <QLayout>
 
 #include "colour_schemes.h"
 #include "fonts.h"
-#include "ui_form1.h"
+#include "ui_main_window.h"
 
 using quorvale::ui::designFont;
 using quorvale::ui::Face;
 
+namespace {
+
+// The window's widgets as its .ui file lays them out, built first so that the surfaces the
+// rules write to can wrap them.
+std::unique_ptr<Ui::TForm1> buildLayout(QMainWindow* window) {
+    auto ui = std::make_unique<Ui::TForm1>();
+    ui->setupUi(window);
+    return ui;
+}
+
+} // namespace
+
 TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), TForm1Engine(random), ui(std::make_unique<Ui::TForm1>()),
-      label1_(nullptr), label4_(nullptr), messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
-    ui->setupUi(this);
-    label1_ = quorvale::ui::LabelCaption(ui->Label1);
-    label4_ = quorvale::ui::LabelCaption(ui->Label4);
+    : QMainWindow(parent), TForm1Engine(random), ui(buildLayout(this)), board_(ui->StringGrid1),
+      history_(ui->StringGrid2), label1_(ui->Label1), label4_(ui->Label4),
+      messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
 
     setBackground(quorvale::ui::kColourSchemes[0]);
@@ -104,8 +114,7 @@ void TForm1::connectCommands() {
     }
 
     const std::array<void (TForm1::*)(), 4> colourHandlers = {
-        &TForm1::Color11Click, &TForm1::Color21Click, &TForm1::Color31Click,
-        &TForm1::Color41Click};
+        &TForm1::Color11Click, &TForm1::Color21Click, &TForm1::Color31Click, &TForm1::Color41Click};
     for (std::size_t i = 0; i < colourItems_.size(); ++i) {
         connect(colourItems_[i], &QAction::triggered, this,
                 [this, h = colourHandlers[i]] { (this->*h)(); });
@@ -114,13 +123,13 @@ void TForm1::connectCommands() {
     connect(ui->About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
-quorvale::TextGrid& TForm1::StringGrid1() { return *ui->StringGrid1; }
+void TForm1::CheckColourScheme1() {
+    ui->Color11->setChecked(true);
+}
 
-quorvale::TextGrid& TForm1::StringGrid2() { return *ui->StringGrid2; }
-
-void TForm1::CheckColourScheme1() { ui->Color11->setChecked(true); }
-
-void TForm1::Button3Click() { close(); }
+void TForm1::Button3Click() {
+    close();
+}
 
 void TForm1::setBackground(const QColor& colour) {
     QPalette p = ui->ClientArea->palette();
@@ -128,7 +137,9 @@ void TForm1::setBackground(const QColor& colour) {
     ui->ClientArea->setPalette(p);
 }
 
-QColor TForm1::background() const { return ui->ClientArea->palette().color(QPalette::Window); }
+QColor TForm1::background() const {
+    return ui->ClientArea->palette().color(QPalette::Window);
+}
 
 void TForm1::applyColourScheme(int index) {
     setBackground(quorvale::ui::kColourSchemes[index]);
@@ -153,4 +164,6 @@ void TForm1::About1Click() {
     }
 }
 
-void TForm1::StringGrid2SelectCell(int, int, bool& CanSelect) { CanSelect = false; }
+void TForm1::StringGrid2SelectCell(int, int, bool& CanSelect) {
+    CanSelect = false;
+}

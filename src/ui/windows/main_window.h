@@ -1,4 +1,4 @@
-// form1.h: the main window: the board, the history, the counts, the buttons and the menus.
+// main_window.h: the main window: the board, the history, the counts, the buttons and the menus.
 #pragma once
 
 #include <QDialog>
@@ -7,8 +7,9 @@
 #include <array>
 #include <memory>
 
+#include "grid_surface.h"
 #include "label_caption.h"
-#include "modal_message.h"
+#include "message_box_surface.h"
 #include "treasure_game.h"
 
 namespace Ui {
@@ -43,8 +44,8 @@ public:
     const Ui::TForm1& form() const { return *ui; }
 
 protected:
-    quorvale::TextGrid& StringGrid1() override;
-    quorvale::TextGrid& StringGrid2() override;
+    quorvale::TextGrid& StringGrid1() override { return board_; }
+    quorvale::TextGrid& StringGrid2() override { return history_; }
     quorvale::Caption& Label1() override { return label1_; }
     quorvale::Caption& Label4() override { return label4_; }
     quorvale::MessageSurface& Messages() override { return messages_; }
@@ -57,9 +58,11 @@ private:
     void setBackground(const QColor& colour);
 
     std::unique_ptr<Ui::TForm1> ui;
+    quorvale::ui::GridSurface board_;
+    quorvale::ui::GridSurface history_;
     quorvale::ui::LabelCaption label1_;
     quorvale::ui::LabelCaption label4_;
-    quorvale::ui::ModalMessage messages_;
+    quorvale::ui::MessageBoxSurface messages_;
     std::array<QAction*, 4> colourItems_{};
     QDialog* rules_ = nullptr;
     QDialog* about_ = nullptr;

@@ -1,5 +1,5 @@
-// modal_message.cpp: the game's message box.
-#include "modal_message.h"
+// message_box.cpp: the game's message box.
+#include "message_box.h"
 
 #include <QMessageBox>
 
@@ -7,16 +7,9 @@
 
 namespace quorvale::ui {
 
-void showModalMessage(QWidget* parent, const QString& text) {
+void showMessageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.exec();
-}
-
-void ModalMessage::Show(const std::string& text) {
-    if (beforeShow_) {
-        beforeShow_();
-    }
-    showModalMessage(parent_, QString::fromStdString(text));
 }
 
 } // namespace quorvale::ui

@@ -1,9 +1,9 @@
-// form2.cpp: the rules dialog's set-up.
-#include "form2.h"
+// rules_dialog.cpp: the rules dialog's set-up.
+#include "rules_dialog.h"
 
 #include <QStyle>
 
-#include "ui_form2.h"
+#include "ui_rules_dialog.h"
 
 using quorvale::ui::Face;
 

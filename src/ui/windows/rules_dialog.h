@@ -1,4 +1,4 @@
-// form2.h: the rules dialog, nine lines that tell how to play and a Close button.
+// rules_dialog.h: the rules dialog, nine lines that tell how to play and a Close button.
 #pragma once
 
 #include <memory>

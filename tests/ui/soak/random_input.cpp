@@ -67,13 +67,13 @@ void Soak::placeBySpot(Input& input, int spot, int playing, int header, bool may
 QPoint Soak::treasureToAimAt() {
     const quorvale::GameState& state = form_->state();
     std::vector<int> unfound;
-    for (int k = 1; k <= quorvale::kTreasureCount; ++k) {
+    for (int k = 1; k <= 5; ++k) {
         if (!state.trouve[k]) {
             unfound.push_back(k);
         }
     }
-    const int k = unfound.empty() ? any(1, quorvale::kTreasureCount)
-                                  : unfound[any(0, static_cast<int>(unfound.size()) - 1)];
+    const int k =
+        unfound.empty() ? any(1, 5) : unfound[any(0, static_cast<int>(unfound.size()) - 1)];
     return {state.colTresor[k], state.ligTresor[k]};
 }
 
@@ -85,8 +85,8 @@ Input Soak::nextInput(bool hunting) {
         Kind kind;
         int weight;
     };
-    const bool waitWorthwhile = waitBudgetMs_ > 0 && selection_->stepsPending();
-    const int waitWeight = waitBudgetMs_ <= 0 ? 0 : waitWorthwhile ? 70 : 1;
+    const bool waitWorthwhile = selection_->stepsPending();
+    const int waitWeight = waitWorthwhile ? 70 : 1;
     const Share mix[] = {
         {Kind::Press, hunting ? 400 : 140},
         {Kind::DoubleClick, 25},
@@ -199,7 +199,8 @@ Input Soak::nextInput(bool hunting) {
         break;
     }
     case Kind::Colour:
-        input.name = "Color" + QString::number(any(1, quorvale::ui::kColourSchemeCount)) + "1";
+        input.name =
+            "Color" + QString::number(any(1, static_cast<int>(kSchemeColours.size()))) + "1";
         break;
     case Kind::Dialog:
         input.name = percent(50) ? "CommentJouer1" : "About1";

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "soak_input.h"
-#include "stringgrid.h"
+#include "string_grid.h"
 
 namespace quorvale::soak {
 

@@ -11,17 +11,16 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "grid_surface.h"
+
 using quorvale::testing::Oracle;
 
 namespace quorvale::soak {
 
 namespace {
 
-constexpr int kStepMs = 60;         // the drag's stepping interval
-constexpr int kWaitBudgetMs = 9000; // all the waits of a run together, so it stays short
-constexpr int kStepSlackMs = 1500;  // how late a step may come on a loaded machine
-constexpr int kContextEvents = 6;   // earlier events a failure message lists
-constexpr int kPhaseEvents = 400;   // every fourth run of this many events hunts treasures
+constexpr int kContextEvents = 6; // earlier events a failure message lists
+constexpr int kPhaseEvents = 400; // every fourth run of this many events hunts treasures
 
 // The grid's cells as they stand now, to read after the window has moved on.
 testing::FakeGrid copyOf(const TextGrid& grid) {
@@ -36,15 +35,17 @@ testing::FakeGrid copyOf(const TextGrid& grid) {
 
 } // namespace
 
-Soak::Soak(const SoakApplication& app, unsigned seed)
-    : app_(app), seed_(seed), rng_(seed), dice_(seed), draws_(dice_),
-      oracle_([this](int n) { return draws_.replay(n); }), waitBudgetMs_(kWaitBudgetMs) {}
+Soak::Soak(unsigned seed)
+    : seed_(seed), rng_(seed), dice_(seed), draws_(dice_),
+      oracle_([this](int n) { return draws_.replay(n); }) {}
 
 QString Soak::setUp() {
     form_ = std::make_unique<TForm1>(draws_);
     rules_ = std::make_unique<TForm2>(form_.get());
     about_ = std::make_unique<TForm3>(form_.get());
     form_->setDialogs(rules_.get(), about_.get());
+    stepClock_ = new testing::ManualStepClock;
+    board()->setStepClock(stepClock_);
     selection_.emplace(*form_, *board());
     oracle_.firstSetUp();
     if (const std::string fault = draws_.settle(); !fault.empty()) {
@@ -54,9 +55,9 @@ QString Soak::setUp() {
     observeCommands();
     watcher_.whileShown = [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        shown_.push_back({box != nullptr ? box->windowTitle() : QString(), copyOf(*board()),
-                          copyOf(*history()), ui().Label1->text().toStdString(),
-                          ui().Label4->text().toStdString()});
+        shown_.push_back({box != nullptr ? box->windowTitle() : QString(),
+                          copyOf(ui::GridSurface(board())), copyOf(ui::GridSurface(history())),
+                          ui().Label1->text().toStdString(), ui().Label4->text().toStdString()});
     };
 
     form_->show();
@@ -87,7 +88,7 @@ void Soak::observeTurns() {
         if (!selection_->isPlaying(cell)) {
             noteFault("a turn at " + cellText(cell) + ", which is no playing cell");
         }
-        if (app_.deliveringTimer()) {
+        if (stepping_) {
             ++steps_;
             ++reached_.stepTurns;
             if (QString fault = selection_->stepDifference(current(), cell); !fault.isEmpty()) {
@@ -135,7 +136,7 @@ void Soak::observeCommands() {
     }
 }
 
-void Soak::perform(const Input& input, const Expected& expected) {
+void Soak::perform(const Input& input) {
     using Kind = Input::Kind;
     selection_->beforeSending(input);
     switch (input.kind) {
@@ -155,19 +156,8 @@ void Soak::perform(const Input& input, const Expected& expected) {
         QTest::mouseMove(window(), input.at);
         break;
     case Kind::Wait: {
-        const int steps = *expected.steps;
-        QElapsedTimer clock;
-        clock.start();
-        if (steps == 0) {
-            QTest::qWait(input.ticks * kStepMs + 5); // and nothing may step meanwhile
-        } else {
-            while (steps_ < steps && board()->dragging() &&
-                   clock.elapsed() < input.ticks * kStepMs + kStepSlackMs) {
-                QTest::qWait(5);
-            }
-        }
-        waitBudgetMs_ -= input.ticks * kStepMs;
-        waitedMs_ += static_cast<int>(clock.elapsed());
+        const QScopedValueRollback<bool> stepping(stepping_, true);
+        stepClock_->advance(input.ticks);
         break;
     }
     case Kind::Key:
@@ -236,7 +226,7 @@ QString Soak::run(int events) {
         shown_.clear();
         seenBefore_ = watcher_.seen().size();
 
-        perform(input, expected);
+        perform(input);
         elapsedMs_ = clock.elapsed();
 
         using Kind = Input::Kind;
@@ -317,13 +307,12 @@ QString Soak::summary() const {
     const int turns =
         r.pressTurns + r.doubleClickTurns + r.dragTurns + r.stepTurns + r.keyTurns + r.wheelTurns;
     return QStringLiteral(
-               "seed %1: %2 events in %3 ms (%4 ms waiting for the drag timer); "
-               "%5 turns: %6 presses, %7 double-clicks, %8 drags, %9 steps, %10 keys, "
-               "%11 wheel; %12 lost, %13 congratulations, %14 new games, %15 give-ups, %16 dialogs")
+               "seed %1: %2 events in %3 ms; "
+               "%4 turns: %5 presses, %6 double-clicks, %7 drags, %8 steps, %9 keys, "
+               "%10 wheel; %11 lost, %12 congratulations, %13 new games, %14 give-ups, %15 dialogs")
         .arg(seed_)
         .arg(events_)
         .arg(elapsedMs_)
-        .arg(waitedMs_)
         .arg(turns)
         .arg(r.pressTurns)
         .arg(r.doubleClickTurns)

@@ -14,25 +14,28 @@
 #include <random>
 #include <vector>
 
-#include "colour_schemes.h"
+#include "about_dialog.h"
 #include "fakes.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
+#include "main_window.h"
+#include "manual_step_clock.h"
 #include "oracle.h"
 #include "qt_test_support.h"
+#include "rules_dialog.h"
 #include "selection_model.h"
 #include "side_by_side.h"
-#include "soak_application.h"
 #include "soak_input.h"
-#include "ui_form1.h"
+#include "ui_main_window.h"
 
 namespace quorvale::soak {
+
+// The four background colours of the Color menu, in menu order.
+inline const std::array<QColor, 4> kSchemeColours = {QColor(128, 128, 255), QColor(0, 128, 128),
+                                                     QColor(128, 128, 128), QColor(166, 202, 240)};
 
 // The whole run: the window, the dice, the oracle, the input and every check.
 class Soak final : public QObject {
 public:
-    Soak(const SoakApplication& app, unsigned seed);
+    explicit Soak(unsigned seed);
 
     // Empty when every check held after every one of `events` inputs; else the first fault,
     // with the seed, the step, the input and the events before it.
@@ -67,7 +70,7 @@ private:
     void placeBySpot(Input& input, int spot, int playing, int header, bool mayLeaveWindow);
     QPoint treasureToAimAt();
     Input nextInput(bool hunting);
-    void perform(const Input& input, const Expected& expected);
+    void perform(const Input& input);
 
     // --- checking ---
     void noteFault(const QString& fault) {
@@ -85,7 +88,6 @@ private:
     QString messagesDifference(const Input&, const Expected&);
     QString windowDifference(const Input& input, const Expected& expected);
 
-    const SoakApplication& app_;
     unsigned seed_;
     std::mt19937 rng_;
     quorvale::ClockRandom dice_;
@@ -96,13 +98,16 @@ private:
     std::unique_ptr<TForm2> rules_;
     std::unique_ptr<TForm3> about_;
     std::optional<SelectionModel> selection_; // of form_'s board, once it is made
+    // The board's drag steps only when a wait of the soak's ticks this clock, so each wait
+    // makes an exact number of steps whatever the machine's load.
+    testing::ManualStepClock* stepClock_ = nullptr;
     QSize designedSize_;
 
     QPoint pointer_; // where the soak's input left the mouse pointer
     int colourScheme_ = 0;
-    int waitBudgetMs_;
 
     // Seen during the current event.
+    bool stepping_ = false; // a wait is ticking the step clock
     bool inTurn_ = false;
     QPoint turnCell_;
     std::vector<QPoint> ownTurns_;
@@ -127,10 +132,9 @@ private:
         int giveUps = 0;
         int rulesShown = 0;
         int aboutShown = 0;
-        std::array<int, quorvale::ui::kColourSchemeCount> colours{};
+        std::array<int, kSchemeColours.size()> colours{};
     } reached_;
     int events_ = 0;
-    int waitedMs_ = 0;
     qint64 elapsedMs_ = 0;
     std::deque<QString> recent_;
 };

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "app_title.h"
 #include "compare.h"
+#include "grid_surface.h"
 
 using quorvale::testing::Oracle;
 
@@ -51,7 +51,7 @@ QString Soak::messagesDifference(const Input&, const Expected&) {
             return which + ": the box was dismissed before the soak could read the window";
         }
         const Shown& behind = shown_[i];
-        if (behind.title != quorvale::ui::applicationTitle()) {
+        if (behind.title != QStringLiteral("Quorvale")) {
             return which + ": caption \"" + behind.title + "\"";
         }
         const testing::Screen screen{behind.board, behind.history, behind.found, behind.left};
@@ -60,7 +60,8 @@ QString Soak::messagesDifference(const Input&, const Expected&) {
             !difference.empty()) {
             return QString::fromStdString(difference);
         }
-        ++(message.text == quorvale::kLossMessage ? reached_.losses : reached_.congratulations);
+        ++(text == QStringLiteral("Echec, nombre de coût max atteint") ? reached_.losses
+                                                                       : reached_.congratulations);
     }
     return {};
 }
@@ -76,10 +77,9 @@ QString Soak::windowDifference(const Input& input, const Expected& expected) {
             .arg(checked)
             .arg(colourScheme_ + 1);
     }
-    if (form_->background() != quorvale::ui::kColourSchemes[colourScheme_]) {
+    if (form_->background() != kSchemeColours[colourScheme_]) {
         return "the background is " + form_->background().name() + ", scheme " +
-               QString::number(colourScheme_ + 1) + " is " +
-               quorvale::ui::kColourSchemes[colourScheme_].name();
+               QString::number(colourScheme_ + 1) + " is " + kSchemeColours[colourScheme_].name();
     }
     if (form_->size() != designedSize_ || ui().ClientArea->size() != QSize(649, 534)) {
         return QStringLiteral("the window is %1 x %2, designed %3 x %4")
@@ -155,12 +155,14 @@ QString Soak::drawsDifference(const Input&, const Expected&) {
 QString Soak::gameDifference(const Input&, const Expected&) {
     const quorvale::GameState& state = form_->state();
     const QString found = QString::number(state.nbTrouves);
-    const QString left = QString::number(quorvale::kTreasureCount - state.nbTrouves);
+    const QString left = QString::number(5 - state.nbTrouves);
     if (ui().Label1->text() != found || ui().Label4->text() != left) {
         return QStringLiteral("labels \"%1\" \"%2\", the game has %3 found, %4 left")
             .arg(ui().Label1->text(), ui().Label4->text(), found, left);
     }
-    const testing::Screen screen{*board(), *history(), ui().Label1->text().toStdString(),
+    const ui::GridSurface boardCells(board());
+    const ui::GridSurface historyCells(history());
+    const testing::Screen screen{boardCells, historyCells, ui().Label1->text().toStdString(),
                                  ui().Label4->text().toStdString()};
     if (const std::string fault = testing::compare(state, screen, oracle_); !fault.empty()) {
         return QString::fromStdString(fault);

@@ -1,0 +1,8 @@
+// step_clock.cpp: the real-time step clock.
+#include "step_clock.h"
+
+TimerStepClock::TimerStepClock(int intervalMs, QObject* parent) : StepClock(parent) {
+    timer_.setInterval(intervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &StepClock::tick);
+}
