@@ -1,46 +1,30 @@
-// oracle.h: a second, deliberately plain model of the game's rules, to check the engine by.
+// oracle.h: the rules model fed one operation at a time, for runs that play as they check.
 #pragma once
 
-#include <array>
-#include <functional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "rules_model.h"
 
 namespace quorvale::testing {
 
-// Plain C++ with no toolkit and no test framework, so any test can keep one beside the game.
-// It keeps its own board, history, labels, counters and placement, and is told each operation
-// the player made; after each one it holds what the game should show.
+// A thin record of what the player did: the placement and moves of every game since the
+// first set-up. It replays nothing itself; after each operation it asks the rules model
+// what the game must show and hold, and keeps the answer.
 class Oracle {
 public:
-    static constexpr int kBoardCols = 11;   // header column + 10 playing columns
-    static constexpr int kBoardRows = 11;   // header row + rows "A".."J"
-    static constexpr int kHistoryCols = 7;  // line number, letter, column, four counts
-    static constexpr int kHistoryRows = 16; // header row + 15 lines
-    static constexpr int kTreasures = 5;
+    static constexpr int kBoardCols = model::kBoardCols;
+    static constexpr int kBoardRows = model::kBoardRows;
+    static constexpr int kHistoryCols = model::kHistoryCols;
+    static constexpr int kHistoryRows = model::kHistoryRows;
+    static constexpr int kTreasures = model::kTreasures;
 
-    struct Cell {
-        int col = 0;
-        int row = 0;
-        friend bool operator==(const Cell&, const Cell&) = default;
-    };
-    using Placement = std::array<Cell, kTreasures>;                            // in drawing order
-    using Board = std::array<std::array<std::string, kBoardRows>, kBoardCols>; // [col][row]
-    using History = std::array<std::array<std::string, kHistoryRows>, kHistoryCols>; // [col][row]
-
-    // A modal message and what the window showed behind it while it was up.
-    struct Message {
-        std::string text;
-        Board board;
-        History history;
-        std::string label1;
-        std::string label4;
-    };
-
-    // random(n): a value in 0..n-1, the same draws the game takes.
-    using Draw = std::function<int(int n)>;
+    using Cell = model::Cell;
+    using Placement = model::Placement;
+    using Board = model::Board;
+    using History = model::History;
+    using Message = model::Message;
+    using Draw = model::Draw;
 
     // With a draw source, every placement applies the rejection rule to its draws. Without
     // one, a placement sets every slot to (0,0), as before the game's first placement, until
@@ -48,11 +32,9 @@ public:
     // placement instead of scripting its dice.
     explicit Oracle(Draw draw = {});
 
-    // Applies the rejection rule: a pair with a 0 coordinate or on a taken cell is thrown
-    // away whole, until five cells are accepted.
-    static Placement placeFromDraws(const Draw& draw);
+    static Placement placeFromDraws(const Draw& draw) { return model::placeFromDraws(draw); }
 
-    // The operations the player (or the window) makes.
+    // The operations the player (or the window) makes; the first set-up comes first, once.
     void firstSetUp();
     void turn(int col, int row);
     void newGame();
@@ -65,40 +47,45 @@ public:
     // What the game should show and hold now.
     const std::string& boardCell(int col, int row) const;   // "" outside the board
     const std::string& historyCell(int col, int row) const; // "" outside the history
-    const Board& board() const { return board_; }
-    const History& history() const { return history_; }
-    const std::string& label1() const { return label1_; }
-    const std::string& label4() const { return label4_; }
-    int tries() const { return tries_; }
-    int finds() const { return finds_; }
-    int historyLine() const { return historyLine_; }
-    int selectedCol() const { return selectedCol_; }
-    int selectedRow() const { return selectedRow_; }
-    const Placement& placement() const { return placement_; }
-    int placementsDrawn() const { return placementsDrawn_; }
+    const Board& board() const { return now_.board; }
+    const History& history() const { return now_.history; }
+    const std::string& label1() const { return now_.labels.found; }
+    const std::string& label4() const { return now_.labels.left; }
+    int tries() const { return now_.tries; }
+    int finds() const { return now_.finds; }
+    int historyLine() const { return now_.historyLine; }
+    int selectedCol() const { return now_.selected.col; }
+    int selectedRow() const { return now_.selected.row; }
+    const Placement& placement() const { return game().placement; }
+    int placementsDrawn() const { return static_cast<int>(run_.size()); }
+    // Every message since the last clearMessages(), with what stood behind it.
     const std::vector<Message>& messages() const { return messages_; }
 
+    // The record itself: every game so far, the one in progress last.
+    const std::vector<model::Game>& run() const { return run_; }
+    const model::Game& game() const;
+
 private:
-    void place();
-    void writeBoard(int col, int row, const std::string& text);
-    void writeHistory(int col, int row, const std::string& text);
-    void showMessage(const std::string& text);
-    bool isTreasure(Cell cell) const;
-    int countTreasures(const std::function<bool(Cell)>& test) const;
+    // What the model says the game shows and holds after the last operation.
+    struct Prediction {
+        Board board;
+        History history;
+        model::Labels labels;
+        int tries = 0;
+        int finds = 0;
+        int historyLine = 0;
+        Cell selected;
+    };
+
+    void startGame();
+    void record(const model::Move& move);
+    void predict();
 
     Draw draw_;
-    Board board_;
-    History history_;
-    std::string label1_;
-    std::string label4_;
-    int tries_ = 0; // shown as an 8-bit count: wraps from 255 to 0
-    int finds_ = 0;
-    int historyLine_ = 0;
-    int selectedCol_ = 0;
-    int selectedRow_ = 0;
-    Placement placement_{};
-    std::set<std::pair<int, int>> foundThisGame_; // treasure cells a turn of this game hit
-    int placementsDrawn_ = 0;
+    std::vector<model::Game> run_;
+    // The board as the game in progress began: its headers, which outlast every game.
+    Board begunOn_;
+    Prediction now_;
     std::vector<Message> messages_;
 };
 
