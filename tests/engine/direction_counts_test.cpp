@@ -12,8 +12,8 @@ namespace {
 
 void setPlacement(GameState& state, const Placement& placement) {
     for (int k = 1; k <= kTreasureCount; ++k) {
-        state.colTresor[k] = static_cast<std::uint8_t>(placement[k - 1].first);
-        state.ligTresor[k] = static_cast<std::uint8_t>(placement[k - 1].second);
+        state.colTresor[k] = static_cast<std::uint8_t>(placement[k - 1].col);
+        state.ligTresor[k] = static_cast<std::uint8_t>(placement[k - 1].row);
     }
 }
 
@@ -33,8 +33,8 @@ TEST_P(DirectionCounts, CountTreasuresInEachHalfPlane) {
     ScriptedRandom random;
     FakeForm form(random);
     setPlacement(form.state(), c.placement);
-    form.state().colonne = c.selected.first;
-    form.state().ligne = c.selected.second;
+    form.state().colonne = c.selected.col;
+    form.state().ligne = c.selected.row;
 
     EXPECT_EQ(form.nord(), c.nord);
     EXPECT_EQ(form.sud(), c.sud);
@@ -48,23 +48,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A treasure on the selected cell counts in none of the four.
         CountCase{"WorkedExample", kExamplePlacement, {5, 5}, 2, 1, 2, 1},
         CountCase{"TopLeftCornerClearOfItsRowAndColumn",
-                  {{5, 2}, {8, 8}, {3, 5}, {10, 3}, {5, 5}},
+                  {{{5, 2}, {8, 8}, {3, 5}, {10, 3}, {5, 5}}},
                   {1, 1},
                   0,
                   5,
                   5,
                   0},
         CountCase{"BottomRightCornerClearOfItsRowAndColumn",
-                  {{5, 2}, {8, 8}, {3, 5}, {9, 3}, {5, 5}},
+                  {{{5, 2}, {8, 8}, {3, 5}, {9, 3}, {5, 5}}},
                   {10, 10},
                   5,
                   0,
                   0,
                   5},
         CountCase{
-            "AllInTheSelectedRow", {{1, 4}, {3, 4}, {5, 4}, {8, 4}, {10, 4}}, {5, 4}, 0, 0, 2, 2},
+            "AllInTheSelectedRow", {{{1, 4}, {3, 4}, {5, 4}, {8, 4}, {10, 4}}}, {5, 4}, 0, 0, 2, 2},
         CountCase{"AllInTheSelectedColumn",
-                  {{6, 1}, {6, 3}, {6, 7}, {6, 9}, {6, 10}},
+                  {{{6, 1}, {6, 3}, {6, 7}, {6, 9}, {6, 10}}},
                   {6, 7},
                   2,
                   2,
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         // Far off the cell's row and column, each treasure still counts twice.
         CountCase{"DiagonalTreasuresCountInTwoDirections",
-                  {{9, 1}, {10, 2}, {1, 9}, {2, 10}, {10, 10}},
+                  {{{9, 1}, {10, 2}, {1, 9}, {2, 10}, {10, 10}}},
                   {5, 5},
                   2,
                   3,
@@ -89,12 +89,12 @@ TEST(DirectionCounts, HalfPlaneIdentitiesHoldOverManyPlacements) {
         form.tresor();
         const Placement placement = placementOf(form.state());
         for (Cell cell : allPlayingCells()) {
-            form.state().colonne = cell.first;
-            form.state().ligne = cell.second;
+            form.state().colonne = cell.col;
+            form.state().ligne = cell.row;
             const auto inRow = std::count_if(placement.begin(), placement.end(),
-                                             [&](Cell t) { return t.second == cell.second; });
+                                             [&](Cell t) { return t.row == cell.row; });
             const auto inColumn = std::count_if(placement.begin(), placement.end(),
-                                                [&](Cell t) { return t.first == cell.first; });
+                                                [&](Cell t) { return t.col == cell.col; });
             ASSERT_EQ(form.nord() + form.sud() + inRow, 5)
                 << "placement " << n << ", cell " << describe(cell);
             ASSERT_EQ(form.est() + form.ouest() + inColumn, 5)
@@ -113,7 +113,7 @@ TEST_F(CountsDuringAGame, DoNotChangeWhenTreasuresAreFoundOrRevealed) {
     play({3, 7});
 
     EXPECT_EQ(form.history.line(4), form.history.line(1));
-    EXPECT_EQ(form.history.line(1), expectedLine(kExamplePlacement, {3, 7}));
+    EXPECT_EQ(form.history.line(1), (std::vector<std::string>{"G", "3", "4", "1", "4", "1"}));
 }
 
 } // namespace quorvale::testing

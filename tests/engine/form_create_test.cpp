@@ -9,7 +9,7 @@ namespace quorvale::testing {
 
 TEST(FormCreate, WritesHeadersCountsAndTheFirstPlacement) {
     ScriptedRandom random;
-    random.queuePlacement(kExamplePlacement);
+    random.queuePlacement(pairsOf(kExamplePlacement));
     FakeForm form(random);
 
     form.FormCreate();

@@ -30,11 +30,9 @@ TEST_P(GivingUp, RevealsTheTreasuresAndChangesNothingElse) {
         form.Button2Click();
     }
 
-    FakeGrid board = boardAfter(c.turns);
-    for (Cell treasure : kExamplePlacement) {
-        board.SetCell(treasure.first, treasure.second, "TT");
-    }
-    EXPECT_TRUE(sameCells(form.board, board));
+    model::Game game = model::gameOfTurns(kExamplePlacement, c.turns);
+    game.moves.insert(game.moves.end(), c.giveUps, model::Move::giveUp());
+    EXPECT_TRUE(sameCells(form.board, boardOf(game)));
     EXPECT_TRUE(sameCells(form.history, history));
     expectLabels(found, left);
     EXPECT_EQ(form.state().nbTrouves, state.nbTrouves);
@@ -86,7 +84,7 @@ TEST_P(NewGame, EmptiesTheGridsAndStartsOverWithANewPlacement) {
         form.Button2Click();
     }
     const auto messagesBefore = form.messages.shown.size();
-    random.queuePlacement(kNextPlacement);
+    random.queuePlacement(pairsOf(kNextPlacement));
 
     form.Button1Click();
 
@@ -99,12 +97,12 @@ TEST_P(NewGame, EmptiesTheGridsAndStartsOverWithANewPlacement) {
     expectLabels("1", "4");
 }
 
-INSTANTIATE_TEST_SUITE_P(NewGame, NewGame,
-                         ::testing::Values(NewGameCase{"BeforeAnyTurn", {}, false},
-                                           NewGameCase{
-                                               "MidGame", {{5, 5}, {3, 7}, {8, 8}, {3, 7}}, false},
-                                           NewGameCase{"AfterGivingUp", {{5, 5}, {3, 7}}, true},
-                                           NewGameCase{"AfterAWin", kExamplePlacement, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    NewGame, NewGame,
+    ::testing::Values(NewGameCase{"BeforeAnyTurn", {}, false},
+                      NewGameCase{"MidGame", {{5, 5}, {3, 7}, {8, 8}, {3, 7}}, false},
+                      NewGameCase{"AfterGivingUp", {{5, 5}, {3, 7}}, true},
+                      NewGameCase{"AfterAWin", cellsOf(kExamplePlacement), false}),
+    CaseName());
 
 } // namespace quorvale::testing

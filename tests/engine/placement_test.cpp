@@ -51,17 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                  kExamplePlacement},
         DrawCase{"SameColumnOrSameRowIsNoDuplicate",
                  {3, 7, 3, 8, 7, 3, 8, 3, 3, 3},
-                 {{3, 7}, {3, 8}, {7, 3}, {8, 3}, {3, 3}}},
+                 {{{3, 7}, {3, 8}, {7, 3}, {8, 3}, {3, 3}}}},
         DrawCase{"RejectionsInARow",
                  {0, 10, 10, 0, 0, 0, 10, 10, 10, 10, 0, 1, 1, 1, 1, 1, 10, 1, 1, 10, 2, 0, 6, 6},
-                 {{10, 10}, {1, 1}, {10, 1}, {1, 10}, {6, 6}}}),
+                 {{{10, 10}, {1, 1}, {10, 1}, {1, 10}, {6, 6}}}}),
     CaseName());
 
 // The old placement is cleared before drawing, so a new one may reuse its cells.
 TEST(Tresor, NewPlacementMayReuseTheCellsOfTheLastOne) {
     ScriptedRandom random;
-    random.queuePlacement(kExamplePlacement);
-    random.queuePlacement(kExamplePlacement);
+    random.queuePlacement(pairsOf(kExamplePlacement));
+    random.queuePlacement(pairsOf(kExamplePlacement));
     FakeForm form(random);
 
     form.tresor();
@@ -74,7 +74,7 @@ TEST(Tresor, NewPlacementMayReuseTheCellsOfTheLastOne) {
 
 TEST(Tresor, TouchesNothingButThePlacement) {
     ScriptedRandom random;
-    random.queuePlacement(kExamplePlacement);
+    random.queuePlacement(pairsOf(kExamplePlacement));
     FakeForm form(random);
     GameState& state = form.state();
     state.nbTrouves = 2;

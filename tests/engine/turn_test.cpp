@@ -36,16 +36,16 @@ TEST_P(FirstTurn, MarksTheCellWritesLineOneAndTheCounts) {
     const FirstTurnCase& c = GetParam();
     play(c.cell);
 
-    FakeGrid board = startBoard;
-    board.SetCell(c.cell.first, c.cell.second, c.mark);
+    FakeGrid board = freshBoard();
+    board.SetCell(c.cell.col, c.cell.row, c.mark);
     EXPECT_TRUE(sameCells(form.board, board));
     EXPECT_EQ(form.history.line(1), c.line);
     EXPECT_TRUE(sameCells(form.history, historyAfter({c.cell}))) << "only line 1 is written";
     expectLabels(c.found, c.left);
     EXPECT_EQ(form.state().nbEssais, 1);
     EXPECT_EQ(form.state().ligneHisto, 1);
-    EXPECT_EQ(form.state().colonne, c.cell.first);
-    EXPECT_EQ(form.state().ligne, c.cell.second);
+    EXPECT_EQ(form.state().colonne, c.cell.col);
+    EXPECT_EQ(form.state().ligne, c.cell.row);
     EXPECT_TRUE(form.messages.shown.empty());
 }
 
@@ -112,7 +112,7 @@ class FifteenthTry : public GameFixture, public ::testing::WithParamInterface<Lo
 TEST_P(FifteenthTry, ShowsTheLossOverTheLastTurnThenStartsANewGame) {
     const LossCase& c = GetParam();
     ASSERT_EQ(c.turns.size(), 15u);
-    random.queuePlacement(kNextPlacement);
+    random.queuePlacement(pairsOf(kNextPlacement));
 
     playAll(c.turns);
 
@@ -174,7 +174,7 @@ TEST_P(FifthFind, WinsAndResetsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turn, FifthFind,
-    ::testing::Values(WinCase{"OnTheFifthTry", kExamplePlacement},
+    ::testing::Values(WinCase{"OnTheFifthTry", cellsOf(kExamplePlacement)},
                       WinCase{"OnTheFifteenthTry", concat({{{5, 2}, {8, 8}, {1, 5}, {10, 1}},
                                                            {kMisses.begin(), kMisses.begin() + 10},
                                                            {{5, 5}}})},
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and lines past the fifteenth leave the history as it was.
 TEST_F(Turn, HundredsOfTurnsAfterAWinNeverLose) {
     const std::vector<Cell> cells = allPlayingCells();
-    std::vector<Cell> turns = kExamplePlacement;
+    std::vector<Cell> turns = cellsOf(kExamplePlacement);
     while (turns.size() < 15) {
         turns.push_back(cells[turns.size()]);
     }
