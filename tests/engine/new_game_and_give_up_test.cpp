@@ -90,6 +90,9 @@ TEST_P(NewGame, EmptiesTheGridsAndStartsOverWithANewPlacement) {
 
     expectFreshGame(kNextPlacement, "after the new game");
     EXPECT_EQ(form.messages.shown.size(), messagesBefore) << "a new game shows no message";
+    const Cell last = c.turns.empty() ? Cell{0, 0} : c.turns.back();
+    EXPECT_EQ((Cell{form.state().colonne, form.state().ligne}), last)
+        << "a new game leaves the last selection as it was";
 
     // (5, 5) lies in both placements: a find of the game before must not carry over.
     play({5, 5});

@@ -208,6 +208,8 @@ TEST_F(Turn, HundredsOfTurnsAfterAWinNeverLose) {
     for (const auto& shown : form.messages.shown) {
         ASSERT_EQ(shown.text, "Félicitation, Vous avez gagné!!!!") << "a loss after a win";
     }
+    // The fifth find and each of the 10 + 600 turns after it.
+    EXPECT_EQ(form.messages.shown.size(), 1u + 10u + kTurnsAfter) << "every turn congratulates";
     EXPECT_EQ(form.state().nbEssais, (15 + kTurnsAfter) % 256) << "the try count wraps at 256";
     EXPECT_EQ(form.state().ligneHisto, 15 + kTurnsAfter);
     EXPECT_TRUE(sameCells(form.history, fullHistory)) << "lines past 15 must not show";
