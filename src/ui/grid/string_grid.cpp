@@ -61,7 +61,8 @@ struct StringGrid::Private {
     int colWidth = 64;
     int rowHeight = 24;
     int lineWidth = 1;
-    QColor fixedColor; // set from the palette's button face when the grid is made
+    QColor fixedColor;     // set from the palette's button face when the grid is made
+    QColor fixedTextColor; // set from the palette's button text when the grid is made
     bool drawFocusSelected = false;
     int bevelWidth = 0;
     bool alertCompletedRows = false;
@@ -87,6 +88,7 @@ struct StringGrid::Private {
 StringGrid::StringGrid(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>()) {
     setFocusPolicy(Qt::StrongFocus);
     d->fixedColor = palette().color(QPalette::Button);
+    d->fixedTextColor = palette().color(QPalette::ButtonText);
     setStepClock(new TimerStepClock(kDragStepMs));
 }
 
@@ -177,6 +179,14 @@ QColor StringGrid::FixedColor() const {
 }
 void StringGrid::setFixedColor(const QColor& color) {
     d->fixedColor = color;
+    update();
+}
+
+QColor StringGrid::FixedTextColor() const {
+    return d->fixedTextColor;
+}
+void StringGrid::setFixedTextColor(const QColor& color) {
+    d->fixedTextColor = color;
     update();
 }
 
@@ -335,7 +345,7 @@ void StringGrid::drawCell(QPainter& painter, int col, int row) const {
     QColor ink = palette().color(QPalette::Text);
     if (header) {
         fill = d->fixedColor;
-        ink = palette().color(QPalette::ButtonText);
+        ink = d->fixedTextColor;
         const QBrush brush(fill);
         qDrawShadePanel(&painter, cell, palette(), false, 1, &brush);
     } else if (current && (d->drawFocusSelected || !focused)) {

@@ -23,6 +23,7 @@ class StringGrid : public QWidget {
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
     Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE setGridLineWidth)
     Q_PROPERTY(QColor FixedColor READ FixedColor WRITE setFixedColor)
+    Q_PROPERTY(QColor FixedTextColor READ FixedTextColor WRITE setFixedTextColor)
     Q_PROPERTY(bool DrawFocusSelected READ DrawFocusSelected WRITE setDrawFocusSelected)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
     Q_PROPERTY(bool AlertCompletedRows READ AlertCompletedRows WRITE setAlertCompletedRows)
@@ -55,6 +56,10 @@ public:
     void setGridLineWidth(int width);
     QColor FixedColor() const; // header cells; at first the palette's button face
     void setFixedColor(const QColor& color);
+    // Text of the header cells; at first the palette's button text. A grid given a fixed header
+    // colour gives its header text a fixed colour too, so a desktop theme can't pair them badly.
+    QColor FixedTextColor() const;
+    void setFixedTextColor(const QColor& color);
     // true: the current cell stays highlighted while the grid has the focus (the board);
     // false: it is drawn plain with a focus rectangle while focused (the history).
     bool DrawFocusSelected() const;

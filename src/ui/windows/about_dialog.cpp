@@ -13,7 +13,8 @@ using quorvale::ui::Face;
 TForm3::TForm3(QWidget* parent, const QByteArray& picture)
     : FixedDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
-    finishDesign(palette().color(QPalette::Button),
+    // The system's face with the system's text for it: the dialog follows the desktop theme.
+    finishDesign({palette().color(QPalette::Button), palette().color(QPalette::ButtonText)},
                  {
                      {ui->Label1, Face::Tahoma, 16, true},
                      {ui->Label6, Face::Tahoma, 13, false},

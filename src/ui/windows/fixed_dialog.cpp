@@ -22,15 +22,16 @@ void FixedDialog::setLooksTime(LooksTime when) {
     looksTimeOfNewDialogs = when;
 }
 
-void FixedDialog::finishDesign(const QColor& background, std::initializer_list<DesignedFont> fonts,
+void FixedDialog::finishDesign(const ColourPair& colours, std::initializer_list<DesignedFont> fonts,
                                std::function<void()> lastTouch) {
     // Every size change is refused: the designed size is both the least and the most the
     // window manager or the program can ask for.
     setFixedSize(size());
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, background);
-    setPalette(colours);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colours.background);
+    palette.setColor(QPalette::WindowText, colours.text);
+    setPalette(palette);
 
     fonts_.assign(fonts);
     lastTouch_ = std::move(lastTouch);

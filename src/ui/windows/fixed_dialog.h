@@ -2,13 +2,13 @@
 // that never changes, the designed fonts, and an Escape key that does not close them.
 #pragma once
 
-#include <QColor>
 #include <QDialog>
 
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "colour_schemes.h"
 #include "fonts.h"
 
 class QKeyEvent;
@@ -41,10 +41,10 @@ public:
 
 protected:
     // Called once the form is built from its .ui data: keeps the built client size for good
-    // and paints the client area in background; then, at the looks time, gives the form
-    // Tahoma 11 px and each listed widget its own font, sizes every listed label to its text
-    // and runs lastTouch.
-    void finishDesign(const QColor& background, std::initializer_list<DesignedFont> fonts,
+    // and paints the client area and the text on it in colours; then, at the looks time, gives
+    // the form Tahoma 11 px and each listed widget its own font, sizes every listed label to its
+    // text and runs lastTouch.
+    void finishDesign(const ColourPair& colours, std::initializer_list<DesignedFont> fonts,
                       std::function<void()> lastTouch = {});
 
     // The dialogs have no cancel button, so Escape is swallowed; a plain QDialog would reject.

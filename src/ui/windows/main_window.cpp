@@ -28,23 +28,25 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
       messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
 
-    setBackground(quorvale::ui::kColourSchemes[0]);
+    setColourScheme(0);
     applyFonts();
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
         label->adjustSize();
     }
-    // The panels keep the face colour whatever the window's scheme; the labels and the
-    // client area follow it.
-    const QColor face = palette().color(QPalette::Button);
+    // The panels keep the theme's face whatever the window's scheme, with the theme's text for
+    // that face; the labels and the client area follow the scheme.
+    QPalette panelColours = palette();
+    panelColours.setColor(QPalette::Window, panelColours.color(QPalette::Button));
+    panelColours.setColor(QPalette::WindowText, panelColours.color(QPalette::ButtonText));
     for (QWidget* panel : {static_cast<QWidget*>(ui->Panel1), static_cast<QWidget*>(ui->Panel2)}) {
-        QPalette p = panel->palette();
-        p.setColor(QPalette::Window, face);
-        panel->setPalette(p);
+        panel->setPalette(panelColours);
     }
+    // The buttons' text colour is designed, so their face is too: a dark theme's face would
+    // leave the dark red text unreadable.
+    const QPalette buttonColours = quorvale::ui::fixedFacePalette(quorvale::ui::kButtonColours);
     for (QWidget* button : {ui->Button1, ui->Button2, ui->Button3}) {
-        QPalette p = button->palette();
-        p.setColor(QPalette::ButtonText, QColor(64, 0, 0));
-        button->setPalette(p);
+        button->setStyle(quorvale::ui::fixedFaceStyle());
+        button->setPalette(buttonColours);
     }
     // The window keeps its designed size: the frame can't be dragged and maximising does
     // nothing, but the window can still be moved.
@@ -131,9 +133,11 @@ void TForm1::Button3Click() {
     close();
 }
 
-void TForm1::setBackground(const QColor& colour) {
+void TForm1::setColourScheme(int index) {
+    const quorvale::ui::ColourPair& scheme = quorvale::ui::kColourSchemes[index];
     QPalette p = ui->ClientArea->palette();
-    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Window, scheme.background);
+    p.setColor(QPalette::WindowText, scheme.text);
     ui->ClientArea->setPalette(p);
 }
 
@@ -142,7 +146,7 @@ QColor TForm1::background() const {
 }
 
 void TForm1::applyColourScheme(int index) {
-    setBackground(quorvale::ui::kColourSchemes[index]);
+    setColourScheme(index);
     // Own item checked first, then the other three unchecked in menu order.
     colourItems_[index]->setChecked(true);
     for (std::size_t i = 0; i < colourItems_.size(); ++i) {

@@ -55,7 +55,8 @@ private:
     void applyFonts();
     void connectCommands();
     void applyColourScheme(int index);
-    void setBackground(const QColor& colour);
+    // The client area's background and the labels' text on it.
+    void setColourScheme(int index);
 
     std::unique_ptr<Ui::TForm1> ui;
     quorvale::ui::GridSurface board_;

@@ -10,7 +10,7 @@ using quorvale::ui::Face;
 TForm2::TForm2(QWidget* parent) : FixedDialog(parent), ui(std::make_unique<Ui::TForm2>()) {
     ui->setupUi(this);
     finishDesign(
-        QColor(160, 160, 164),
+        quorvale::ui::kRulesDialogColours,
         {
             {ui->Label1, Face::Tahoma, 16, false},
             {ui->Label2, Face::Tahoma, 16, false},
