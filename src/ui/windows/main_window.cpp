@@ -3,6 +3,7 @@
 
 #include <QLayout>
 
+#include "chosen_mark_menu_style.h"
 #include "colour_schemes.h"
 #include "fonts.h"
 #include "ui_main_window.h"
@@ -27,6 +28,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
       history_(ui->StringGrid2), label1_(ui->Label1), label4_(ui->Label4),
       messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
+    ui->Color1->setStyle(quorvale::ui::ChosenMarkMenuStyle::instance());
 
     setColourScheme(0);
     applyFonts();

@@ -1,7 +1,9 @@
 // message_box.cpp: the game's message box.
 #include "message_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app_title.h"
 
@@ -9,6 +11,8 @@ namespace quorvale::ui {
 
 void showMessageBox(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    // Some desktops put an icon on every standard button; the game's OK is plain.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -1,0 +1,32 @@
+// chosen_mark_menu_style.cpp: unchosen menu items drawn without their empty mark.
+#include "chosen_mark_menu_style.h"
+
+#include <QApplication>
+#include <QStyleOptionMenuItem>
+
+namespace quorvale::ui {
+
+void ChosenMarkMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr &&
+        item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
+        QStyleOptionMenuItem blank(*item);
+        blank.checkType = QStyleOptionMenuItem::NotCheckable;
+        blank.menuHasCheckableItems = true;
+        QProxyStyle::drawControl(element, &blank, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+ChosenMarkMenuStyle* ChosenMarkMenuStyle::instance() {
+    static ChosenMarkMenuStyle* const style = [] {
+        auto* proxy = new ChosenMarkMenuStyle;
+        proxy->setParent(qApp); // goes with the application, after every window
+        return proxy;
+    }();
+    return style;
+}
+
+} // namespace quorvale::ui
