@@ -3,32 +3,82 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+#include <QtEndian>
 
 namespace quorvale::ui {
 
 namespace {
 
+const QString kTahoma = QStringLiteral("Tahoma");
+
+// Where Qt places Wine's Tahoma: the layout was designed with a renderer that places text by
+// a face's Windows ascent (OS/2 usWinAscent, a whole em for Tahoma). Qt reads two other ascents
+// from Wine's Tahoma instead, each 2 to 3 px short at the layout's sizes: at the sizes its
+// embedded bitmaps cover (11 to 16 px) the bitmaps' line metrics, elsewhere the typographic
+// ascent the face asks for (bit 7, USE_TYPO_METRICS, of the OS/2 table's fsSelection). So
+// every Tahoma text sat about 3 px higher than designed. Qt draws the outlines, never those
+// bitmaps, so the game registers the faces with the bitmap tables hidden and that bit cleared:
+// Qt then reads the Windows ascent too.
+QByteArray withWindowsLineMetrics(QByteArray face) {
+    constexpr qsizetype kTableDirectory = 12;
+    constexpr qsizetype kTableRecord = 16;
+    constexpr qsizetype kFsSelection = 62;
+    constexpr quint16 kUseTypoMetrics = 0x80;
+    if (face.size() < kTableDirectory) {
+        return face;
+    }
+    uchar* bytes = reinterpret_cast<uchar*>(face.data());
+    const int tables = qFromBigEndian<quint16>(bytes + 4);
+    for (int i = 0; i < tables; ++i) {
+        uchar* record = bytes + kTableDirectory + i * kTableRecord;
+        if (record + kTableRecord > bytes + face.size()) {
+            break;
+        }
+        const QByteArray tag(reinterpret_cast<const char*>(record), 4);
+        if (tag == "EBLC" || tag == "EBDT") {
+            record[0] = 'e'; // an unknown tag: no reader looks for it
+            continue;
+        }
+        const qsizetype offset = qFromBigEndian<quint32>(record + 8);
+        const qsizetype length = qFromBigEndian<quint32>(record + 12);
+        if (tag == "OS/2" && length >= kFsSelection + 2 && offset + length <= face.size()) {
+            uchar* fsSelection = bytes + offset + kFsSelection;
+            qToBigEndian<quint16>(qFromBigEndian<quint16>(fsSelection) & ~kUseTypoMetrics,
+                                  fsSelection);
+        }
+    }
+    return face;
+}
+
 // Wine's free Tahoma-metric faces are not listed by fontconfig, so the game registers them
-// itself when they are installed.
-void registerTahoma() {
+// itself when they are installed and the system has no Tahoma of its own. Returns whether it
+// did.
+bool registerWineTahoma() {
     static const bool registered = [] {
+        if (QFontDatabase::hasFamily(kTahoma)) {
+            return false;
+        }
+        bool any = false;
         for (const char* path :
              {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-            if (QFile::exists(QString::fromLatin1(path))) {
-                QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+            QFile file(QString::fromLatin1(path));
+            if (file.open(QIODevice::ReadOnly)) {
+                any |= QFontDatabase::addApplicationFontFromData(
+                           withWindowsLineMetrics(file.readAll())) >= 0;
             }
         }
-        return true;
+        return any;
     }();
-    (void)registered;
+    return registered;
 }
 
 QStringList familiesFor(Face face) {
     switch (face) {
     case Face::Tahoma:
-        registerTahoma();
-        return {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")};
+        registerWineTahoma();
+        return {kTahoma, QStringLiteral("DejaVu Sans")};
     case Face::Arial:
         return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
     case Face::ArialNarrow:
@@ -49,6 +99,12 @@ QFont designFont(Face face, int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+bool boldDrawnRegular(const QFont& font) {
+    // Wine's tahomabd.ttf has the bold face's widths, but its outlines, which Qt draws, are
+    // the regular ones: only its small embedded bitmaps are bold.
+    return font.bold() && registerWineTahoma() && QFontInfo(font).family() == kTahoma;
 }
 
 } // namespace quorvale::ui

@@ -11,4 +11,9 @@ enum class Face { Tahoma, Arial, ArialNarrow, Calibri, Cambria };
 // at any screen DPI.
 QFont designFont(Face face, int pixelSize, bool bold = false);
 
+// Whether text in this font would come out regular although the font is bold: the face it
+// resolves to has a bold style whose outlines are not bold. Such text needs emboldening
+// (OverstruckBoldStyle) to look bold.
+bool boldDrawnRegular(const QFont& font);
+
 } // namespace quorvale::ui

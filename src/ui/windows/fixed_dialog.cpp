@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "overstruck_bold_style.h"
+
 namespace quorvale::ui {
 
 namespace {
@@ -46,7 +48,11 @@ void FixedDialog::putOnLooks() {
     // Loading a face and measuring text with it is most of what building a dialog costs.
     setFont(designFont(Face::Tahoma, 11));
     for (const DesignedFont& designed : fonts_) {
-        designed.widget->setFont(designFont(designed.face, designed.pixelSize, designed.bold));
+        const QFont font = designFont(designed.face, designed.pixelSize, designed.bold);
+        designed.widget->setFont(font);
+        if (boldDrawnRegular(font)) {
+            designed.widget->setStyle(OverstruckBoldStyle::instance());
+        }
         if (auto* label = qobject_cast<QLabel*>(designed.widget)) {
             label->adjustSize();
         }
