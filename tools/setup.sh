@@ -7,6 +7,8 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
+    # the X protocol's event layouts, to notice a window destroyed by another program
+    libxcb1-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth
     # the accessibility tests switch on the offscreen platform's accessibility

@@ -4,13 +4,18 @@
 #include <exception>
 
 #include "app_title.h"
+#include "foreign_destroy_watcher.h"
 #include "message_box.h"
 
 namespace quorvale::ui {
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    displayOpened();
     setApplicationName(applicationTitle());
+    destroyWatcher_ = ForeignDestroyWatcher::install(this);
 }
+
+GameApplication::~GameApplication() = default;
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {
     // Qt does not report exceptions itself; an escaped one would end the game. Show it and

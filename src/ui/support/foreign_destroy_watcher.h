@@ -1,0 +1,30 @@
+// foreign_destroy_watcher.h: a window destroyed by another program is closed as its close box
+// would close it.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+
+#include <memory>
+
+class QApplication;
+
+namespace quorvale::ui {
+
+// Another X client may destroy one of the game's windows (xdotool windowclose, a desktop's
+// "kill window"). Qt does not notice: the main window's end would leave the game running with
+// no window, a dialog's its modal loop waiting for ever. The watcher closes such a window on
+// the next turn of the event loop, as its close box would: the main window's end ends the
+// game, a dialog's ends its modal run, and the dialog gets a new native window when next shown.
+class ForeignDestroyWatcher final : public QAbstractNativeEventFilter {
+public:
+    // Watches app's windows; null where the platform is not X11, which needs no watching.
+    static std::unique_ptr<ForeignDestroyWatcher> install(QApplication* app);
+    ~ForeignDestroyWatcher() override;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    ForeignDestroyWatcher() = default;
+};
+
+} // namespace quorvale::ui
