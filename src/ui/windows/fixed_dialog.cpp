@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <utility>
 
 #include "overstruck_bold_style.h"
+#include "text_fitting.h"
 
 namespace quorvale::ui {
 
@@ -48,13 +50,30 @@ void FixedDialog::putOnLooks() {
     // Loading a face and measuring text with it is most of what building a dialog costs.
     setFont(designFont(Face::Tahoma, 11));
     for (const DesignedFont& designed : fonts_) {
-        const QFont font = designFont(designed.face, designed.pixelSize, designed.bold);
-        designed.widget->setFont(font);
-        if (boldDrawnRegular(font)) {
-            designed.widget->setStyle(OverstruckBoldStyle::instance());
-        }
+        designed.widget->setFont(designFont(designed.face, designed.pixelSize, designed.bold));
         if (auto* label = qobject_cast<QLabel*>(designed.widget)) {
             label->adjustSize();
+        }
+    }
+    // Once every label has its size, so each one's room is known; widgets designed alike
+    // stay alike.
+    std::vector<QList<QWidget*>> alike;
+    for (const DesignedFont& designed : fonts_) {
+        const auto group = std::find_if(alike.begin(), alike.end(), [&](const auto& widgets) {
+            return widgets.first()->font() == designed.widget->font();
+        });
+        if (group == alike.end()) {
+            alike.push_back({designed.widget});
+        } else {
+            group->append(designed.widget);
+        }
+    }
+    for (const QList<QWidget*>& widgets : alike) {
+        fitTogether(widgets);
+    }
+    for (const DesignedFont& designed : fonts_) {
+        if (boldDrawnRegular(designed.widget->font())) {
+            designed.widget->setStyle(OverstruckBoldStyle::instance());
         }
     }
     if (lastTouch_) {

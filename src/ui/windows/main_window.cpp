@@ -6,6 +6,7 @@
 #include "chosen_mark_menu_style.h"
 #include "colour_schemes.h"
 #include "fonts.h"
+#include "text_fitting.h"
 #include "ui_main_window.h"
 
 using quorvale::ui::designFont;
@@ -66,6 +67,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     ui->Button2->setShortcut(QKeySequence());
 
     FormCreate();
+    fitTexts();
     ui->StringGrid1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -98,6 +100,35 @@ void TForm1::applyFonts() {
     for (const FontOf& f : fonts) {
         f.widget->setFont(designFont(f.face, f.pixelSize, f.bold));
     }
+}
+
+void TForm1::fitTexts() {
+    // The four labels alike, the two buttons of one size alike.
+    quorvale::ui::fitTogether({ui->Label1, ui->Label2, ui->Label3, ui->Label4});
+    quorvale::ui::fitTogether({ui->Button1, ui->Button3});
+    quorvale::ui::fitTogether({ui->Button2});
+    // Each grid's headers, as FormCreate wrote them, and what its cells may come to hold: the
+    // board "TT" or "0"; the history a row letter, a column number or a count.
+    const auto headers = [](const StringGrid* grid) {
+        QStringList texts;
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            texts << grid->cellText(col, 0);
+        }
+        for (int row = 1; row < grid->RowCount(); ++row) {
+            texts << grid->cellText(0, row);
+        }
+        return texts;
+    };
+    quorvale::ui::fitToCells(ui->StringGrid1, headers(ui->StringGrid1)
+                                                  << QStringLiteral("TT") << QStringLiteral("0"));
+    QStringList historyTexts = headers(ui->StringGrid2);
+    for (char letter = 'A'; letter <= 'J'; ++letter) {
+        historyTexts << QString(QLatin1Char(letter));
+    }
+    for (int number = 0; number <= 10; ++number) {
+        historyTexts << QString::number(number);
+    }
+    quorvale::ui::fitToCells(ui->StringGrid2, historyTexts);
 }
 
 void TForm1::connectCommands() {

@@ -53,6 +53,9 @@ protected:
 
 private:
     void applyFonts();
+    // Where a fallback face is wider than the designed one, its texts would be clipped or
+    // overlap: smaller or narrower fonts for them, once the headers are written.
+    void fitTexts();
     void connectCommands();
     void applyColourScheme(int index);
     // The client area's background and the labels' text on it.
