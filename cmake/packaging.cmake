@@ -15,5 +15,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies come from the libraries the binary really links (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The free faces with the designed faces' metrics (Tahoma, Calibri, Cambria, Arial and Arial
+# Narrow). The game runs without them, fitting its texts into fallback faces, so they are
+# recommended, not depended on: the usual install brings them, a minimal one may leave them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wine, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-liberation")
 
 include(CPack)

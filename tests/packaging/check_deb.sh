@@ -29,6 +29,12 @@ depends=$(field Depends)
 for library in libqt6widgets6 libjpeg62-turbo libc6; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The faces the layout was designed around come recommended: the game survives without them.
+recommends=$(field Recommends)
+for font in fonts-wine fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation; do
+    grep -Eq "(^|, )$font( |,|$)" <<<"$recommends" || fail "Recommends lacks $font: $recommends"
+    ! grep -Eq "(^|, )$font( |,|$)" <<<"$depends" || fail "Depends names $font: $depends"
+done
 
 # Exactly these files, at these places; nothing from the build or the test framework.
 root="$work/root"
