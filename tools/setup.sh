@@ -11,6 +11,8 @@ packages=(
     libxcb1-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth
+    # the desktop themes the looks tests try the game on, and the tool that closes its windows
+    qt6-gtk-platformtheme adwaita-qt6 xdotool
     # the accessibility tests switch on the offscreen platform's accessibility
     qt6-base-private-dev
     # fuzzing and sanitizers (clang's runtime), hardening checks

@@ -19,6 +19,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -37,6 +38,32 @@ Q_COREAPP_STARTUP_FUNCTION(installAccessibility)
 constexpr int kDragStepMs = 60;
 // One notch of a standard mouse wheel, in angle-delta units.
 constexpr int kWheelNotch = 120;
+
+// The text colour for a cell fill: the preferred one where it reads at least 4.5 : 1 on the
+// fill (the web's accessibility guidelines' least contrast for text), else black or white,
+// whichever reads better. Some themes' highlighted text is white on a light blue (3.7 : 1 on
+// Qt's own light palette, 2.5 : 1 on KDE's Breeze).
+QColor readableOn(const QColor& fill, const QColor& preferred) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92f
+                                       : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF()) +
+               0.0722f * linear(colour.blueF());
+    };
+    const auto contrast = [&luminance](const QColor& a, const QColor& b) {
+        const float la = luminance(a);
+        const float lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    };
+    if (contrast(preferred, fill) >= 4.5f) {
+        return preferred;
+    }
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    return contrast(black, fill) >= contrast(white, fill) ? black : white;
+}
 
 // Floor division, so that pixels left of or above the cells give negative indices.
 int floorDiv(int value, int divisor) {
@@ -350,7 +377,7 @@ void StringGrid::drawCell(QPainter& painter, int col, int row) const {
         qDrawShadePanel(&painter, cell, palette(), false, 1, &brush);
     } else if (current && (d->drawFocusSelected || !focused)) {
         fill = palette().color(QPalette::Highlight);
-        ink = palette().color(QPalette::HighlightedText);
+        ink = readableOn(fill, palette().color(QPalette::HighlightedText));
         painter.fillRect(cell, fill);
     } else {
         painter.fillRect(cell, fill);
