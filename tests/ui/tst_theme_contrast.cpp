@@ -254,7 +254,8 @@ private slots:
         }
 
         for (const StringGrid* grid : {game->board(), game->history()}) {
-            const TextColours header = measureText(image, cellArea(grid, 1, 0));
+            const TextColours header =
+                measureText(image, cellArea(grid, 1, 0).adjusted(1, 1, -1, -1));
             QCOMPARE(header.background, QColor(192, 192, 192));
             QVERIFY2(near(header.ink, QColor(0, 0, 0)), qPrintable(header.ink.name()));
             QVERIFY2(header.contrast > 11, qPrintable(QString::number(header.contrast)));

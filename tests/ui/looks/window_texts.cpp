@@ -52,7 +52,9 @@ QList<ShownText> textsOf(const QWidget* window) {
         } else if (const auto* grid = qobject_cast<const StringGrid*>(widget)) {
             for (int row = 0; row < grid->RowCount(); ++row) {
                 for (int col = 0; col < grid->ColCount(); ++col) {
-                    const QRect area = cellArea(grid, col, row);
+                    // Inside the cell's 1-pixel raised edge and focus frame: only its text
+                    // stands out from the fill there.
+                    const QRect area = cellArea(grid, col, row).adjusted(1, 1, -1, -1);
                     if (!grid->cellText(col, row).isEmpty() && !area.isEmpty()) {
                         texts.append({QStringLiteral("%1 (%2, %3)").arg(name).arg(col).arg(row),
                                       widget, area});
