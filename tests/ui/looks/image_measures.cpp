@@ -70,9 +70,21 @@ TextColours measureText(const QImage& image, const QRect& area) {
     return colours;
 }
 
-bool isInk(QRgb pixel, const QColor& background) {
-    constexpr int kFringe = 48; // of 255, per channel
-    return channelDistance(pixel, background) > kFringe;
+std::function<bool(QRgb)> inkAgainst(const QImage& image, const QRect& area,
+                                     const QColor& background) {
+    // A third of the way to the strongest pixel: clear of the faint anti-aliasing fringe, low
+    // enough for greyed text.
+    int strongest = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            strongest = std::max(strongest, channelDistance(image.pixel(x, y), background));
+        }
+    }
+    const int threshold = std::max(strongest / 3, 16);
+    return [background, threshold](QRgb pixel) {
+        return channelDistance(pixel, background) > threshold;
+    };
 }
 
 QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& isInkPixel) {
@@ -89,7 +101,7 @@ QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QR
 }
 
 QRect inkBox(const QImage& image, const QRect& area, const QColor& background) {
-    return inkBox(image, area, [&background](QRgb pixel) { return isInk(pixel, background); });
+    return inkBox(image, area, inkAgainst(image, area, background));
 }
 
 double inkAmount(const QImage& image, const QRect& area, const QColor& background,
@@ -112,12 +124,13 @@ double inkAmount(const QImage& image, const QRect& area, const QColor& backgroun
 }
 
 int inkLines(const QImage& image, const QRect& area, const QColor& background) {
+    const auto isInkPixel = inkAgainst(image, area, background);
     int lines = 0;
     bool inLine = false;
     const QRect inside = area & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const bool rowHasInk =
-            !inkBox(image, QRect(inside.left(), y, inside.width(), 1), background).isEmpty();
+            !inkBox(image, QRect(inside.left(), y, inside.width(), 1), isInkPixel).isEmpty();
         if (rowHasInk && !inLine) {
             ++lines;
         }

@@ -27,9 +27,10 @@ struct TextColours {
 };
 TextColours measureText(const QImage& image, const QRect& area);
 
-// Which pixels are ink: those whose colour differs from the background by more than a faint
-// anti-aliasing fringe.
-bool isInk(QRgb pixel, const QColor& background);
+// Which pixels of area are ink: those that differ from the background by more than a faint
+// anti-aliasing fringe, reckoned from the strongest pixel there.
+std::function<bool(QRgb)> inkAgainst(const QImage& image, const QRect& area,
+                                     const QColor& background);
 
 // The smallest rectangle holding every ink pixel of area, or an empty one.
 QRect inkBox(const QImage& image, const QRect& area, const QColor& background);

@@ -57,7 +57,7 @@ QList<ShownText> textsOf(const QWidget* window) {
                     const QRect area = cellArea(grid, col, row).adjusted(1, 1, -1, -1);
                     if (!grid->cellText(col, row).isEmpty() && !area.isEmpty()) {
                         texts.append({QStringLiteral("%1 (%2, %3)").arg(name).arg(col).arg(row),
-                                      widget, area});
+                                      widget, area, QPoint(col, row)});
                     }
                 }
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -16,6 +17,7 @@ struct ShownText {
     QString name;
     const QWidget* widget = nullptr;
     QRect area;
+    QPoint cell; // (column, row) of a grid's cell
 };
 
 // The texts of a window: its labels with text, its push buttons' faces, its text boxes, the
