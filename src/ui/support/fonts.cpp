@@ -101,6 +101,21 @@ QFont designFont(Face face, int pixelSize, bool bold) {
     return font;
 }
 
+bool isDesignedFace(const QFont& font) {
+    static const QStringList designed = [] {
+        QStringList faces;
+        for (const Face face :
+             {Face::Tahoma, Face::Arial, Face::ArialNarrow, Face::Calibri, Face::Cambria}) {
+            faces << familiesFor(face).first();
+            if (face != Face::Tahoma) { // Tahoma's second is a fallback, not a substitute
+                faces << familiesFor(face).at(1);
+            }
+        }
+        return faces;
+    }();
+    return designed.contains(QFontInfo(font).family());
+}
+
 bool boldDrawnRegular(const QFont& font) {
     // Wine's tahomabd.ttf has the bold face's widths, but its outlines, which Qt draws, are
     // the regular ones: only its small embedded bitmaps are bold.

@@ -11,6 +11,10 @@ enum class Face { Tahoma, Arial, ArialNarrow, Calibri, Cambria };
 // at any screen DPI.
 QFont designFont(Face face, int pixelSize, bool bold = false);
 
+// Whether the font resolves to a face the layout was designed for: a designed face or its
+// metric-compatible substitute. The layout's texts fit in those as designed.
+bool isDesignedFace(const QFont& font);
+
 // Whether text in this font would come out regular although the font is bold: the face it
 // resolves to has a bold style whose outlines are not bold. Such text needs emboldening
 // (OverstruckBoldStyle) to look bold.

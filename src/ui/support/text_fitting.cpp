@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "fonts.h"
 #include "string_grid.h"
 
 namespace quorvale::ui {
@@ -133,7 +134,7 @@ FitsTest fitsOf(QWidget* widget) {
 } // namespace
 
 QFont fittedFont(const QFont& font, const FitsTest& fits) {
-    if (fits(font)) {
+    if (isDesignedFace(font) || fits(font)) {
         return font;
     }
     const QStringList narrowFaces = installedNarrowFaces();

@@ -15,8 +15,9 @@ namespace quorvale::ui {
 // Whether a widget's text, set in a candidate font, fits the room the layout gives it.
 using FitsTest = std::function<bool(const QFont&)>;
 
-// The designed faces, or their metric-compatible substitutes, fit every text of the layout; a
-// fallback face may be wider. Returns font itself when its text fits; otherwise, from its own
+// The designed faces, or their metric-compatible substitutes, fit every text of the layout as
+// designed; a fallback face may be wider. Returns font itself when it is in such a face or its
+// text fits; otherwise, from its own
 // pixel size down, a narrower installed face first and then its own face, one pixel smaller
 // each round, until the text fits (the smallest tried if nothing does).
 QFont fittedFont(const QFont& font, const FitsTest& fits);

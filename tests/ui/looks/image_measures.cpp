@@ -106,7 +106,8 @@ QRect inkBox(const QImage& image, const QRect& area, const QColor& background) {
 
 double inkAmount(const QImage& image, const QRect& area, const QColor& background,
                  const QColor& ink) {
-    const double full = std::abs(relativeLuminance(ink) - relativeLuminance(background));
+    // Coverage as the renderer blends it, in the picture's own (sRGB) values.
+    const double full = std::abs(qGray(ink.rgb()) - qGray(background.rgb()));
     if (full == 0) {
         return 0;
     }
@@ -114,9 +115,8 @@ double inkAmount(const QImage& image, const QRect& area, const QColor& backgroun
     const QRect inside = area & image.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const double share = std::abs(relativeLuminance(QColor::fromRgb(image.pixel(x, y))) -
-                                          relativeLuminance(background)) /
-                                 full;
+            const double share =
+                std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())) / full;
             amount += std::min(share, 1.0);
         }
     }

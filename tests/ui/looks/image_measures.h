@@ -37,7 +37,7 @@ QRect inkBox(const QImage& image, const QRect& area, const QColor& background);
 QRect inkBox(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& isInkPixel);
 
 // How much ink area holds: each pixel counts its share of the way from the background to the
-// darkest ink, 1 for a full-strength pixel.
+// ink colour, 1 for a full-strength pixel (in grey levels, as anti-aliasing blends them).
 double inkAmount(const QImage& image, const QRect& area, const QColor& background,
                  const QColor& ink);
 
