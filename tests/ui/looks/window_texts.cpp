@@ -39,16 +39,17 @@ QList<ShownText> textsOf(const QWidget* window) {
         const QString name = widget->objectName();
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (!label->text().isEmpty()) {
-                texts.append({name, widget, visibleArea(label)});
+                texts.append({name, widget, visibleArea(label), {}});
             }
         } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             QStyleOptionButton option;
             option.initFrom(button);
             const QRect face =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            texts.append({name.isEmpty() ? button->text() : name, widget, inWindow(button, face)});
+            texts.append(
+                {name.isEmpty() ? button->text() : name, widget, inWindow(button, face), {}});
         } else if (const auto* box = qobject_cast<const QTextEdit*>(widget)) {
-            texts.append({name, widget, inWindow(box->viewport(), box->viewport()->rect())});
+            texts.append({name, widget, inWindow(box->viewport(), box->viewport()->rect()), {}});
         } else if (const auto* grid = qobject_cast<const StringGrid*>(widget)) {
             for (int row = 0; row < grid->RowCount(); ++row) {
                 for (int col = 0; col < grid->ColCount(); ++col) {
@@ -63,8 +64,10 @@ QList<ShownText> textsOf(const QWidget* window) {
             }
         } else if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
             for (QAction* action : bar->actions()) {
-                texts.append({QStringLiteral("menu ") + action->text(), widget,
-                              inWindow(bar, bar->actionGeometry(action))});
+                texts.append({QStringLiteral("menu ") + action->text(),
+                              widget,
+                              inWindow(bar, bar->actionGeometry(action)),
+                              {}});
             }
         }
     }
