@@ -1,0 +1,326 @@
+# desktop.py: a private desktop for the screen-reader tests: its own D-Bus session, the
+# accessibility bus, a virtual X server with a window manager, the game, and Orca, whose log
+# tells what it would say.
+"""A private desktop with a screen reader, for tests that play the game as a blind player.
+
+Everything runs inside a D-Bus session of its own (`dbus-run-session`), so nothing of the
+machine's own desktop is touched: `require_session()` re-runs the calling script inside one.
+
+Orca writes what it would say to its debug file as lines `SPEECH OUTPUT: '...'`. Python
+buffers a plain file, so the last utterances would only appear once more is written; the
+debug file given to Orca is a pseudo-terminal instead, which Python writes line by line, and
+a reader thread keeps every line as it comes (and copies it to a file for post-mortems).
+"""
+
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+SKIP = 77  # what ctest is told means "skipped" (SKIP_RETURN_CODE)
+
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+PROGRAMS = {
+    "dbus-run-session": "dbus (package dbus)",
+    "Xvfb": "a virtual X server (package xvfb)",
+    "openbox": "a window manager (package openbox)",
+    "xdotool": "synthetic keys and pointer (package xdotool)",
+    "orca": "the screen reader (package orca)",
+}
+_IN_SESSION = "QUORVALE_A11Y_IN_SESSION"
+
+
+def skip(why):
+    print("SKIP: " + why, flush=True)
+    sys.exit(SKIP)
+
+
+def missing_programs(extra=()):
+    """What this machine lacks to run the desktop, as readable lines; empty: nothing."""
+    missing = [f"{name}: {what}" for name, what in PROGRAMS.items() if not shutil.which(name)]
+    if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+        missing.append(f"{AT_SPI_BUS_LAUNCHER}: the accessibility bus (package at-spi2-core)")
+    missing.extend(extra)
+    return missing
+
+
+def require_session(extra_missing=()):
+    """Skips when a needed program is missing; else makes sure this script runs inside a
+    private D-Bus session, re-running it inside one if need be."""
+    missing = missing_programs(extra_missing)
+    if missing:
+        skip("not installed: " + "; ".join(missing))
+    if os.environ.get(_IN_SESSION) == "1":
+        return
+    env = dict(os.environ, **{_IN_SESSION: "1"})
+    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
+
+
+def _displays():
+    """The X display numbers this test may use: QUORVALE_A11Y_DISPLAYS="41-49" or "41"."""
+    spec = os.environ.get("QUORVALE_A11Y_DISPLAYS", "41-49")
+    first, _, last = spec.partition("-")
+    return range(int(first), int(last or first) + 1)
+
+
+class Desktop:
+    """The running desktop. Use as a context manager: everything it started is ended, by
+    process id, when the block is left."""
+
+    def __init__(self, name):
+        self.dir = tempfile.mkdtemp(prefix=f"quorvale-{name}-")
+        self.home = os.path.join(self.dir, "home")
+        runtime = os.path.join(self.dir, "runtime")
+        for d in (self.home, runtime):
+            os.makedirs(d, mode=0o700)
+        # A fresh home: Orca and the toolkit start from their default settings.
+        self.env = dict(os.environ)
+        for var in ("QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                    "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "NO_AT_BRIDGE"):
+            self.env.pop(var, None)
+        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local/share"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+                        LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        self.processes = []  # (name, Popen), in the order started
+        self.orca_lines = []
+        self._orca_seen = threading.Condition()
+        self.keep = os.environ.get("QUORVALE_A11Y_KEEP") == "1"
+
+    # --- starting -------------------------------------------------------------------------
+
+    def _spawn(self, name, argv, **kw):
+        log = open(os.path.join(self.dir, name + ".log"), "wb")
+        p = subprocess.Popen(argv, env=kw.pop("env", self.env), stdout=log,
+                             stderr=kw.pop("stderr", subprocess.STDOUT), stdin=subprocess.DEVNULL,
+                             start_new_session=True, **kw)
+        self.processes.append((name, p))
+        return p
+
+    def log_path(self, name):
+        return os.path.join(self.dir, name + ".log")
+
+    def __enter__(self):
+        try:
+            self._start_bus()
+            self._start_x()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def _start_bus(self):
+        # Started before the X server, so it publishes its address on the session bus only;
+        # Qt then switches its bridge on only if a screen reader asks for it, as on a desktop.
+        self._spawn("at-spi-bus", [AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
+        wait_until(lambda: self._bus_ready(), 15, "the accessibility bus did not come up")
+
+    def _bus_ready(self):
+        # Asks who owns the name rather than calling it: a call would have D-Bus start a
+        # second launcher of its own.
+        r = subprocess.run(["dbus-send", "--session", "--print-reply",
+                            "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                           env=self.env, capture_output=True, text=True)
+        return r.returncode == 0 and "boolean true" in r.stdout
+
+    def _start_x(self):
+        for number in _displays():
+            display = f":{number}"
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            p = self._spawn("xvfb", ["Xvfb", display, "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp", "-noreset"])
+            self.env["DISPLAY"] = display
+            try:
+                wait_until(lambda: p.poll() is not None or self._x_ready(), 15, "Xvfb hangs")
+            except TimeoutError:
+                p.poll() is None and p.kill()
+                continue
+            if p.poll() is None:
+                break
+            self.processes.remove(("xvfb", p))
+        else:
+            raise RuntimeError(f"no free X display among {list(_displays())}")
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        wait_until(self._wm_ready, 15, "openbox did not take the screen")
+
+    def _x_ready(self):
+        return subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env,
+                              capture_output=True).returncode == 0
+
+    def _wm_ready(self):
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                           capture_output=True, text=True) if shutil.which("xprop") else None
+        if r is None:
+            time.sleep(1)  # no xprop: give the window manager a moment
+            return True
+        return "window id" in r.stdout
+
+    def start_orca(self, timeout=60):
+        """Starts Orca with its default settings and waits until it says it is on."""
+        # Orca refuses to start while another Orca of the same user runs anywhere on the
+        # machine; wait for one a neighbouring test may still be closing.
+        wait_until(lambda: not _other_orcas(), 30,
+                   "another Orca of this user is running on this machine (Orca refuses to "
+                   "start twice): " + " ".join(map(str, _other_orcas())))
+        master, slave = pty.openpty()
+        tty.setraw(slave)  # no echo, no "\r\n"
+        prefs = os.path.join(self.dir, "orca-prefs")
+        os.makedirs(prefs)
+        self._orca_file = open(self.log_path("orca-debug"), "w", encoding="utf-8")
+        # Never --replace: it kills every Orca of this user on the machine.
+        self._spawn("orca", ["orca", "-u", prefs, "--debug-file", os.ttyname(slave)])
+        # Held open for Orca's life: with no slave open, reading the master fails at once.
+        self._orca_slave = slave
+        threading.Thread(target=self._read_orca, args=(master,), daemon=True).start()
+        self.wait_for_speech(lambda s: s == "Screen reader on.", timeout,
+                             "Orca did not say it was on")
+
+    def _read_orca(self, master):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                break
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            with self._orca_seen:
+                for raw in lines:
+                    line = raw.decode("utf-8", "replace")
+                    self.orca_lines.append(line)
+                    self._orca_file.write(line + "\n")
+                self._orca_file.flush()
+                self._orca_seen.notify_all()
+        os.close(master)
+
+    def start_game(self, argv, window_title="QUORVALE", timeout=30):
+        """Starts the game; its standard error goes to game-stderr.log."""
+        self._game_stderr = open(self.log_path("game-stderr"), "wb")
+        self.game = self._spawn("game", argv, stderr=self._game_stderr)
+        self.game_window = wait_until(lambda: self._window(window_title), timeout,
+                                      "the game's window did not appear")
+        return self.game
+
+    def _window(self, title):
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid),
+                            "--name", f"^{re.escape(title)}$"],
+                           env=self.env, capture_output=True, text=True)
+        ids = r.stdout.split()
+        return ids[0] if ids else None
+
+    def game_stderr(self):
+        self._game_stderr.flush()
+        with open(self.log_path("game-stderr"), encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    # --- playing and listening ------------------------------------------------------------
+
+    def keys(self, *names, delay_ms=40):
+        """Presses keys as the player would: xdotool names ("Down", "Return", "alt+a")."""
+        subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names),
+                       env=self.env, check=True)
+
+    def speech(self, since=0):
+        """What Orca has said since log line `since`: the utterances, in order."""
+        with self._orca_seen:
+            return utterances(self.orca_lines[since:])
+
+    def mark(self):
+        """A point in Orca's log; `speech(mark)` is what was said after it."""
+        with self._orca_seen:
+            return len(self.orca_lines)
+
+    def wait_for_speech(self, predicate, timeout=30, what="Orca did not say it", since=0):
+        """Waits until an utterance after log line `since` satisfies predicate; returns it."""
+        deadline = time.monotonic() + timeout
+        with self._orca_seen:
+            while True:
+                for said in utterances(self.orca_lines[since:]):
+                    if predicate(said):
+                        return said
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise TimeoutError(f"{what} within {timeout} s; it said: "
+                                       f"{utterances(self.orca_lines[since:])[-20:]}")
+                self._orca_seen.wait(left)
+
+    def wait_quiet(self, quiet=1.5, timeout=30, since=0):
+        """Waits until Orca has written nothing for `quiet` seconds; returns what it said."""
+        deadline = time.monotonic() + timeout
+        with self._orca_seen:
+            while time.monotonic() < deadline:
+                count = len(self.orca_lines)
+                self._orca_seen.wait(quiet)
+                if len(self.orca_lines) == count:
+                    break
+        return self.speech(since)
+
+    # --- ending ---------------------------------------------------------------------------
+
+    def __exit__(self, *exc):
+        for name, p in reversed(self.processes):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
+        if getattr(self, "_orca_slave", None) is not None:
+            os.close(self._orca_slave)  # ends the reader
+        if exc and exc[0] is not None or self.keep:
+            print(f"logs kept in {self.dir}", flush=True)
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
+        return False
+
+
+# Orca's log: each entry starts with a time stamp and may go on over more lines; an utterance
+# is logged as SPEECH OUTPUT: 'text' followed by the voice it is said in.
+_ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+_SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|ACSS.*)?", re.DOTALL)
+
+
+def utterances(lines):
+    """The utterances in lines of Orca's log, in order."""
+    entries = []
+    for line in lines:
+        start = _ENTRY.match(line)
+        if start:
+            entries.append(line[start.end():])
+        elif entries:
+            entries[-1] += "\n" + line
+    return [m.group(1) for m in map(_SPOKEN.fullmatch, entries) if m]
+
+
+def _other_orcas():
+    r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                       text=True)
+    return [int(p) for p in r.stdout.split()]
+
+
+def wait_until(probe, timeout, what):
+    """Polls probe until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(what)
+        time.sleep(0.1)
