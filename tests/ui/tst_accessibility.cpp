@@ -1,6 +1,7 @@
-// tst_accessibility.cpp: the game as a screen reader meets it: the board and the history as
-// tables, what their cells say, what is announced when a turn is played, and the windows' own
-// texts, all read through Qt's accessibility interfaces while real input plays the game.
+// tst_accessibility.cpp: the game as a screen reader meets it: the board and the history, what
+// their cells read as, what is signalled when a turn is played, and the windows' own texts, all
+// read through Qt's accessibility interfaces while real input plays the game. What Orca itself
+// says, through Qt's AT-SPI bridge, is checked by the tests in tests/a11y.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -15,7 +16,10 @@
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "about_dialog.h"
@@ -39,9 +43,9 @@ const std::vector<std::pair<int, int>> kPlacement = {{5, 2}, {8, 8}, {1, 5}, {10
 struct Heard {
     QAccessible::Event type;
     QObject* object;
+    int child; // the cell's index among the grid's children; -1: the object itself
     QAccessible::Role role;
     QString name;
-    QString value; // the value an event carries, else the interface's own
     QString description;
     bool focused;
 };
@@ -53,12 +57,9 @@ void hear(QAccessibleEvent* event) {
     if (iface == nullptr) {
         return;
     }
-    QString value = iface->text(QAccessible::Value);
-    if (event->type() == QAccessible::ValueChanged) {
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-    }
-    heard.push_back({event->type(), event->object(), iface->role(), iface->text(QAccessible::Name),
-                     value, iface->text(QAccessible::Description), iface->state().focused != 0});
+    heard.push_back({event->type(), event->object(), event->child(), iface->role(),
+                     iface->text(QAccessible::Name), iface->text(QAccessible::Description),
+                     iface->state().focused != 0});
 }
 
 std::vector<Heard> heardFrom(const QObject* object, QAccessible::Event type) {
@@ -68,30 +69,16 @@ std::vector<Heard> heardFrom(const QObject* object, QAccessible::Event type) {
     return found;
 }
 
-// Where in the heard events the first (or last) one from object of that type comes; -1: none.
-int firstHeard(const QObject* object, QAccessible::Event type) {
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        if (heard[i].object == object && heard[i].type == type) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-int lastHeard(const QObject* object, QAccessible::Event type) {
-    for (std::size_t i = heard.size(); i-- > 0;) {
-        if (heard[i].object == object && heard[i].type == type) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// A cell by the grid's own (column, row), headers included.
 QAccessibleInterface* cellOf(StringGrid* grid, int col, int row) {
-    return accessible(grid)->tableInterface()->cellAt(row, col);
+    return accessible(grid)->child(row * grid->ColCount() + col);
+}
+QPoint cellAtChild(const StringGrid* grid, int child) {
+    return {child % grid->ColCount(), child / grid->ColCount()};
 }
 
 QStringList childNames(QAccessibleInterface* iface) {
@@ -104,6 +91,20 @@ QStringList childNames(QAccessibleInterface* iface) {
 
 QString where(const QString& what, int col, int row) {
     return QStringLiteral("%1 cell (%2, %3)").arg(what).arg(col).arg(row);
+}
+
+// What every cell of a grid reads as, by (col, row).
+using Reading = std::map<std::pair<int, int>, std::pair<QString, QString>>;
+Reading readingOf(StringGrid* grid) {
+    Reading reading;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            QAccessibleInterface* cell = cellOf(grid, col, row);
+            reading[{col, row}] = {cell->text(QAccessible::Name),
+                                   cell->text(QAccessible::Description)};
+        }
+    }
+    return reading;
 }
 
 } // namespace
@@ -120,6 +121,10 @@ private:
     StringGrid* grid(const QString& name) const { return game->form->findChild<StringGrid*>(name); }
 
     void clickCell(int col, int row) { quorvale::testing::clickCell(board(), col, row); }
+    // Plays a turn with the keys; the focus then moves on from the grid itself to the cell.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(board(), key, modifiers);
+    }
 
     QWidget* windowNamed(const QString& name) const {
         if (name == "rules") {
@@ -144,6 +149,7 @@ private slots:
         game = std::make_unique<GameWindows>(kPlacement);
         QVERIFY(game->showActive());
         QCOMPARE(QApplication::focusWidget(), board());
+        QCoreApplication::processEvents(); // the cell's focus follows the grid's
         heard.clear();
     }
     void cleanup() {
@@ -151,177 +157,153 @@ private slots:
         heard.clear();
     }
 
-    void gridsAreTables_data() {
+    // Each grid is a panel with a table of its playing cells; the headers are among its
+    // children, their texts the table's row and column descriptions.
+    void gridsShowTheirCells_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("rows"); // playing rows and columns
         QTest::addColumn<int>("columns");
-        QTest::newRow("board") << "StringGrid1" << 11 << 11;
-        QTest::newRow("history") << "StringGrid2" << 16 << 7;
+        QTest::addColumn<QString>("firstRow"); // the headers of the first playing row and column
+        QTest::addColumn<QString>("firstColumn");
+        QTest::addColumn<QString>("lastRow");
+        QTest::addColumn<QString>("lastColumn");
+        QTest::newRow("board") << "StringGrid1" << 10 << 10 << "A"
+                               << "1"
+                               << "J"
+                               << "10";
+        QTest::newRow("history") << "StringGrid2" << 15 << 6 << "1"
+                                 << "Ligne"
+                                 << "15"
+                                 << "Oues";
     }
-    void gridsAreTables() {
+    void gridsShowTheirCells() {
         QFETCH(QString, name);
         QFETCH(int, rows);
         QFETCH(int, columns);
+        QFETCH(QString, firstRow);
+        QFETCH(QString, firstColumn);
+        QFETCH(QString, lastRow);
+        QFETCH(QString, lastColumn);
         StringGrid* g = grid(name);
-        QAccessibleInterface* table = accessible(g);
-        QVERIFY(table != nullptr && table->isValid());
-        QCOMPARE(table->role(), QAccessible::Table);
-        QAccessibleTableInterface* cells = table->tableInterface();
-        QVERIFY2(cells != nullptr, qPrintable(name));
-        QCOMPARE(cells->rowCount(), rows);
-        QCOMPARE(cells->columnCount(), columns);
-        QCOMPARE(table->childCount(), rows * columns);
+        QAccessibleInterface* iface = accessible(g);
+        QVERIFY(iface != nullptr && iface->isValid());
+        // Not a table: Orca reads a table's whole row at each change of row.
+        QCOMPARE(iface->role(), QAccessible::Pane);
+        QAccessibleTableInterface* table = iface->tableInterface();
+        QVERIFY2(table != nullptr, qPrintable(name));
+        QCOMPARE(table->rowCount(), rows);
+        QCOMPARE(table->columnCount(), columns);
+        QCOMPARE(iface->childCount(), (rows + 1) * (columns + 1));
+        QCOMPARE(table->rowDescription(0), firstRow);
+        QCOMPARE(table->columnDescription(0), firstColumn);
+        QCOMPARE(table->rowDescription(rows - 1), lastRow);
+        QCOMPARE(table->columnDescription(columns - 1), lastColumn);
         for (int row = 0; row < rows; ++row) {
             for (int col = 0; col < columns; ++col) {
                 const QString at = where(name, col, row);
-                QAccessibleInterface* cell = cells->cellAt(row, col);
+                QAccessibleInterface* cell = table->cellAt(row, col);
                 QVERIFY2(cell != nullptr && cell->isValid(), qPrintable(at));
+                QCOMPARE(cell->role(), QAccessible::Cell);
                 QAccessibleTableCellInterface* place = cell->tableCellInterface();
                 QVERIFY2(place != nullptr, qPrintable(at));
                 QCOMPARE(place->rowIndex(), row);
                 QCOMPARE(place->columnIndex(), col);
                 QCOMPARE(place->rowExtent(), 1);
-                QCOMPARE(place->table(), table);
-                QCOMPARE(cell->parent(), table);
+                QCOMPARE(place->columnExtent(), 1);
+                QCOMPARE(place->table(), iface);
+                QCOMPARE(cell->parent(), iface);
+                // No header cells: Orca would speak them before the cell at every move.
+                QVERIFY(place->rowHeaderCells().isEmpty() && place->columnHeaderCells().isEmpty());
                 // One object per cell, whichever way it is reached.
-                QVERIFY2(cells->cellAt(row, col) == cell, qPrintable(at));
-                QVERIFY2(table->child(table->indexOfChild(cell)) == cell, qPrintable(at));
-                QVERIFY2(table->childAt(cell->rect().center().x(), cell->rect().center().y()) ==
+                QVERIFY2(cellOf(g, col + 1, row + 1) == cell, qPrintable(at));
+                QVERIFY2(iface->child(iface->indexOfChild(cell)) == cell, qPrintable(at));
+                QVERIFY2(iface->childAt(cell->rect().center().x(), cell->rect().center().y()) ==
                              cell,
                          qPrintable(at));
-                QCOMPARE(cell->rect().size(), g->cellRect(col, row).size());
-                QCOMPARE(cell->text(QAccessible::Value), g->cellText(col, row));
+                QCOMPARE(cell->rect().size(), g->cellRect(col + 1, row + 1).size());
             }
         }
-        QVERIFY(cells->cellAt(rows, 0) == nullptr);
-        QVERIFY(cells->cellAt(0, columns) == nullptr);
-        QVERIFY(cells->cellAt(-1, 0) == nullptr);
+        QVERIFY(table->cellAt(rows, 0) == nullptr);
+        QVERIFY(table->cellAt(0, columns) == nullptr);
+        QVERIFY(table->cellAt(-1, 0) == nullptr);
     }
 
-    void cellsNamedByTheirHeaders_data() {
+    // A cell reads as what it shows; an empty one says so. A playing cell is described by its
+    // headers until a turn says more of it; a header cell is read as its text and is no cell.
+    void cellsReadAsTheyShow_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("described");
         QTest::addColumn<QAccessible::Role>("role");
-        QTest::newRow("board G 3") << "StringGrid1" << 3 << 7 << "G 3" << QAccessible::Cell;
-        QTest::newRow("board A 10") << "StringGrid1" << 10 << 1 << "A 10" << QAccessible::Cell;
-        QTest::newRow("board J 1") << "StringGrid1" << 1 << 10 << "J 1" << QAccessible::Cell;
-        QTest::newRow("board column 5")
-            << "StringGrid1" << 5 << 0 << "5" << QAccessible::ColumnHeader;
-        QTest::newRow("board row G") << "StringGrid1" << 0 << 7 << "G" << QAccessible::RowHeader;
-        QTest::newRow("board corner") << "StringGrid1" << 0 << 0 << "" << QAccessible::ColumnHeader;
-        QTest::newRow("history 1 Ligne")
-            << "StringGrid2" << 1 << 1 << "1 Ligne" << QAccessible::Cell;
-        QTest::newRow("history 3 COL") << "StringGrid2" << 2 << 3 << "3 COL" << QAccessible::Cell;
-        QTest::newRow("history 15 Oues")
-            << "StringGrid2" << 6 << 15 << "15 Oues" << QAccessible::Cell;
-        QTest::newRow("history Nord")
-            << "StringGrid2" << 3 << 0 << "Nord" << QAccessible::ColumnHeader;
-        QTest::newRow("history line 4") << "StringGrid2" << 0 << 4 << "4" << QAccessible::RowHeader;
+        const auto cell = QAccessible::Cell;
+        QTest::newRow("board G 3") << "StringGrid1" << 3 << 7 << "vide"
+                                   << "G 3" << cell;
+        QTest::newRow("board A 10") << "StringGrid1" << 10 << 1 << "vide"
+                                    << "A 10" << cell;
+        QTest::newRow("board column 5") << "StringGrid1" << 5 << 0 << "5"
+                                        << "" << QAccessible::ColumnHeader;
+        QTest::newRow("board row G") << "StringGrid1" << 0 << 7 << "G"
+                                     << "" << QAccessible::RowHeader;
+        QTest::newRow("board corner") << "StringGrid1" << 0 << 0 << ""
+                                      << "" << QAccessible::ColumnHeader;
+        QTest::newRow("history 1 Ligne") << "StringGrid2" << 1 << 1 << "vide"
+                                         << "1 Ligne" << cell;
+        QTest::newRow("history 15 Oues") << "StringGrid2" << 6 << 15 << "vide"
+                                         << "15 Oues" << cell;
+        QTest::newRow("history Nord") << "StringGrid2" << 3 << 0 << "Nord"
+                                      << "" << QAccessible::ColumnHeader;
+        QTest::newRow("history line 4") << "StringGrid2" << 0 << 4 << "4"
+                                        << "" << QAccessible::RowHeader;
     }
-    void cellsNamedByTheirHeaders() {
+    void cellsReadAsTheyShow() {
         QFETCH(QString, name);
         QFETCH(int, col);
         QFETCH(int, row);
-        QFETCH(QString, spoken);
+        QFETCH(QString, reads);
+        QFETCH(QString, described);
         QFETCH(QAccessible::Role, role);
         QAccessibleInterface* cell = cellOf(grid(name), col, row);
         QVERIFY(cell != nullptr);
-        QCOMPARE(cell->text(QAccessible::Name), spoken);
+        QCOMPARE(cell->text(QAccessible::Name), reads);
+        QCOMPARE(cell->text(QAccessible::Description), described);
         QCOMPARE(cell->role(), role);
+        QCOMPARE(cell->tableCellInterface() != nullptr, role == QAccessible::Cell);
         // Only playing cells can be current, so only they take the focus.
         QCOMPARE(cell->state().focusable, role == QAccessible::Cell);
     }
 
-    void headerCells_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("columnHeader"); // empty: the cell has none
-        QTest::addColumn<QString>("rowHeader");
-        QTest::newRow("board G 3") << "StringGrid1" << 3 << 7 << "3"
-                                   << "G";
-        QTest::newRow("board J 10") << "StringGrid1" << 10 << 10 << "10"
-                                    << "J";
-        QTest::newRow("history 2 SUD") << "StringGrid2" << 4 << 2 << "SUD"
-                                       << "2";
-        QTest::newRow("history 15 Ligne") << "StringGrid2" << 1 << 15 << "Ligne"
-                                          << "15";
-        QTest::newRow("board column header") << "StringGrid1" << 3 << 0 << ""
-                                             << "";
-        QTest::newRow("history row header") << "StringGrid2" << 0 << 9 << ""
-                                            << "";
-        QTest::newRow("history corner") << "StringGrid2" << 0 << 0 << ""
-                                        << "";
-    }
-    void headerCells() {
-        QFETCH(QString, name);
-        QFETCH(int, col);
-        QFETCH(int, row);
-        QFETCH(QString, columnHeader);
-        QFETCH(QString, rowHeader);
-        QAccessibleTableCellInterface* cell = cellOf(grid(name), col, row)->tableCellInterface();
-        struct Header {
-            QList<QAccessibleInterface*> cells;
-            QString expected;
-            QAccessible::Role role;
-        };
-        const Header headers[] = {
-            {cell->columnHeaderCells(), columnHeader, QAccessible::ColumnHeader},
-            {cell->rowHeaderCells(), rowHeader, QAccessible::RowHeader},
-        };
-        for (const Header& h : headers) {
-            if (h.expected.isEmpty()) {
-                QVERIFY2(h.cells.isEmpty(), "a header cell has no header cells of its own");
-                continue;
-            }
-            QCOMPARE(h.cells.size(), 1);
-            QCOMPARE(h.cells.front()->role(), h.role);
-            QCOMPARE(h.cells.front()->text(QAccessible::Name), h.expected);
-        }
-        QAccessibleTableInterface* table = accessible(grid(name))->tableInterface();
-        if (!columnHeader.isEmpty()) {
-            QCOMPARE(table->columnDescription(col), columnHeader);
-            QCOMPARE(table->rowDescription(row), rowHeader);
-        }
-    }
-
-    void turnIsHeard_data() {
+    // After a turn the played cell reads as its mark and is described by the turn: its history
+    // line and the two counts. Its description is in place before it takes the focus, which is
+    // when a screen reader reads it.
+    void turnIsTold_data() {
         QTest::addColumn<QList<QPoint>>("turns"); // the last one is listened to
-        QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("mark");
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("summary");
-        QTest::addColumn<QString>("found"); // empty: the counts stay as they were
-        QTest::addColumn<QString>("left");
-        QTest::newRow("miss at G 3") << QList<QPoint>{{3, 7}} << "G 3"
-                                     << "0"
-                                     << "1"
-                                     << "Ligne G, COL 3, Nord 4, SUD 1, EST 4, Oues 1"
-                                     << ""
-                                     << "";
-        QTest::newRow("hit at A 10") << QList<QPoint>{{3, 7}, {10, 1}} << "A 10"
-                                     << "TT"
-                                     << "2"
-                                     << "Ligne A, COL 10, Nord 0, SUD 4, EST 0, Oues 4"
-                                     << "1"
-                                     << "4";
-        QTest::newRow("miss again on a 0") << QList<QPoint>{{3, 7}, {3, 7}} << "G 3"
-                                           << "0"
-                                           << "2"
-                                           << "Ligne G, COL 3, Nord 4, SUD 1, EST 4, Oues 1"
-                                           << ""
-                                           << "";
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("line"); // the history line as its cells read
+        QTest::newRow("miss at G 3")
+            << QList<QPoint>{{3, 7}} << "0"
+            << "G 3, Nord 4, SUD 1, EST 4, Oues 1. Trésors trouvés : 0, Trésors non trouvés : 5"
+            << QStringList{"1", "G", "3", "4", "1", "4", "1"};
+        QTest::newRow("hit at A 10")
+            << QList<QPoint>{{3, 7}, {10, 1}} << "TT"
+            << "A 10, Nord 0, SUD 4, EST 0, Oues 4. Trésors trouvés : 1, Trésors non trouvés : 4"
+            << QStringList{"2", "A", "10", "0", "4", "0", "4"};
+        QTest::newRow("miss again on a 0")
+            << QList<QPoint>{{3, 7}, {4, 7}, {3, 7}} << "0"
+            << "G 3, Nord 4, SUD 1, EST 4, Oues 1. Trésors trouvés : 0, Trésors non trouvés : 5"
+            << QStringList{"3", "G", "3", "4", "1", "4", "1"};
+        QTest::newRow("the hit again, counted once")
+            << QList<QPoint>{{10, 1}, {9, 1}, {10, 1}} << "TT"
+            << "A 10, Nord 0, SUD 4, EST 0, Oues 4. Trésors trouvés : 1, Trésors non trouvés : 4"
+            << QStringList{"3", "A", "10", "0", "4", "0", "4"};
     }
-    void turnIsHeard() {
+    void turnIsTold() {
         QFETCH(QList<QPoint>, turns);
-        QFETCH(QString, cell);
         QFETCH(QString, mark);
-        QFETCH(QString, line);
-        QFETCH(QString, summary);
-        QFETCH(QString, found);
-        QFETCH(QString, left);
+        QFETCH(QString, told);
+        QFETCH(QStringList, line);
         for (int i = 0; i + 1 < turns.size(); ++i) {
             clickCell(turns[i].x(), turns[i].y());
         }
@@ -329,149 +311,208 @@ private slots:
         const QPoint last = turns.back();
         clickCell(last.x(), last.y());
 
-        // The board: the mark is written before the cell takes the focus, so the focus event
-        // reads the cell's name together with its mark.
         QAccessibleInterface* played = cellOf(board(), last.x(), last.y());
-        QCOMPARE(played->text(QAccessible::Value), mark);
-        for (const Heard& h : heardFrom(board(), QAccessible::ValueChanged)) {
-            QCOMPARE(h.name, cell);
-            QCOMPARE(h.value, mark);
-        }
+        QCOMPARE(played->text(QAccessible::Name), mark);
+        QCOMPARE(played->text(QAccessible::Description), told);
         const auto focus = heardFrom(board(), QAccessible::Focus);
         QVERIFY2(!focus.empty(), "the played cell took no focus");
-        QCOMPARE(focus.back().role, QAccessible::Cell);
-        QCOMPARE(focus.back().name, cell);
-        QCOMPARE(focus.back().value, mark);
+        QCOMPARE(cellAtChild(board(), focus.back().child), last);
+        QCOMPARE(focus.back().name, mark);
+        QCOMPARE(focus.back().description, told);
         QVERIFY(focus.back().focused);
         QCOMPARE(accessible(board())->focusChild(), played);
         QVERIFY(played->state().focused && played->state().selected);
-        QVERIFY(played->tableCellInterface()->isSelected());
         QCOMPARE(accessible(board())->tableInterface()->selectedCells(),
                  QList<QAccessibleInterface*>{played});
 
-        // The history: each written cell reports its value, then the complete line is
-        // announced once, from its row header, whose description reads it.
-        QStringList written;
-        for (const Heard& h : heardFrom(history(), QAccessible::ValueChanged)) {
-            written << h.name + ' ' + h.value;
+        QStringList read;
+        for (int col = 0; col < 7; ++col) {
+            read << cellOf(history(), col, line.front().toInt())->text(QAccessible::Name);
         }
-        QStringList expected;
-        for (const QString& part : summary.split(QStringLiteral(", "))) {
-            expected << line + ' ' + part;
-        }
-        written.sort();
-        expected.sort();
-        QCOMPARE(written, expected);
-        const auto alerts = heardFrom(history(), QAccessible::Alert);
-        QCOMPARE(alerts.size(), std::size_t(1));
-        QCOMPARE(alerts.front().role, QAccessible::RowHeader);
-        QCOMPARE(alerts.front().name, line);
-        QCOMPARE(alerts.front().description, summary);
-        QVERIFY2(lastHeard(history(), QAccessible::ValueChanged) <
-                     firstHeard(history(), QAccessible::Alert),
-                 "the line was announced before it was complete");
-
-        // The counts are plain labels: they report their new texts themselves.
-        const std::pair<QLabel*, QString> counts[] = {{ui().Label1, found}, {ui().Label4, left}};
-        for (const auto& [label, text] : counts) {
-            const auto renamed = heardFrom(label, QAccessible::NameChanged);
-            if (text.isEmpty()) {
-                QVERIFY2(renamed.empty(), qPrintable(label->objectName()));
-            } else {
-                QVERIFY2(!renamed.empty(), qPrintable(label->objectName() + " said nothing"));
-                QCOMPARE(renamed.back().name, text);
-            }
-        }
+        QCOMPARE(read, line);
     }
 
-    void lossAnnouncesTheLastLineBeforeItsMessage() {
-        ModalWatcher watcher;
-        const QObject* box = nullptr; // compared with, never used: the box is gone by then
-        watcher.whileShown = [&] { box = QApplication::activeModalWidget(); };
-        clickCell(1, 10);
-        for (int i = 1; i < 14; ++i) {
-            QTest::keyClick(board(), i % 2 == 1 ? Qt::Key_Right : Qt::Key_Left);
+    // Every change of what a cell reads as, name or description, is signalled for that cell,
+    // so no client keeps what it read before; and no cell claims a value it does not have
+    // (Qt's bridge warns of each such claim).
+    void everyChangeIsSignalled_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a miss") << "miss";
+        QTest::newRow("a hit") << "hit";
+        QTest::newRow("giving up") << "give up";
+        QTest::newRow("a new game after two turns") << "new game";
+        QTest::newRow("the fifteenth try, lost") << "loss";
+    }
+    void everyChangeIsSignalled() {
+        QFETCH(QString, what);
+        ModalWatcher watcher; // answers the loss box
+        if (what == "new game") {
+            clickCell(3, 7);
+            clickCell(10, 1);
+        } else if (what == "loss") {
+            clickCell(1, 10);
+            for (int i = 1; i < 14; ++i) {
+                press(i % 2 == 1 ? Qt::Key_Right : Qt::Key_Left);
+            }
         }
+        const Reading boardBefore = readingOf(board());
+        const Reading historyBefore = readingOf(history());
         heard.clear();
-        QTest::keyClick(board(), Qt::Key_Right); // the fifteenth try: a loss
+        if (what == "miss") {
+            clickCell(3, 7);
+        } else if (what == "hit") {
+            clickCell(10, 1);
+        } else if (what == "give up") {
+            ui().Button2->click();
+        } else if (what == "new game") {
+            ui().Button1->click();
+        } else {
+            press(Qt::Key_Right);
+            QCOMPARE(watcher.texts(), QStringList{"Echec, nombre de coût max atteint"});
+        }
+
+        int changes = 0;
+        for (auto [g, before] : {std::pair{board(), boardBefore}, {history(), historyBefore}}) {
+            std::set<std::pair<int, QAccessible::Event>> signalled;
+            for (const Heard& h : heard) {
+                if (h.object == g) {
+                    signalled.insert({h.child, h.type});
+                }
+                QVERIFY2(h.type != QAccessible::ValueChanged, "a cell claimed a value");
+            }
+            const Reading after = readingOf(g);
+            for (const auto& [at, reading] : after) {
+                const int child = at.second * g->ColCount() + at.first;
+                const QString cell = where(g->objectName(), at.first, at.second);
+                if (reading.first != before.at(at).first) {
+                    ++changes;
+                    QVERIFY2(signalled.count({child, QAccessible::NameChanged}),
+                             qPrintable(cell + " was renamed silently"));
+                }
+                if (reading.second != before.at(at).second) {
+                    ++changes;
+                    QVERIFY2(signalled.count({child, QAccessible::DescriptionChanged}),
+                             qPrintable(cell + " was described anew silently"));
+                }
+            }
+        }
+        QVERIFY2(changes > 0, "nothing changed: the case shows nothing");
+    }
+
+    // The fifteenth try: its box tells the loss. The new game's board is empty, and the cell
+    // last played, which takes the focus once the box is gone, reads as empty.
+    void lossLeavesTheCellEmpty() {
+        ModalWatcher watcher;
+        clickCell(1, 10);
+        for (int i = 1; i < 15; ++i) {
+            press(i % 2 == 1 ? Qt::Key_Right : Qt::Key_Left);
+        }
         QCOMPARE(watcher.texts(), QStringList{"Echec, nombre de coût max atteint"});
-        const int line = firstHeard(history(), QAccessible::Alert);
-        const int message = firstHeard(box, QAccessible::Alert);
-        QVERIFY2(line >= 0, "the fifteenth line was not announced");
-        QVERIFY2(message >= 0, "the message box raised no alert");
-        QVERIFY2(line < message, "the message came before the line it follows");
-        QCOMPARE(heard[line].name, QStringLiteral("15"));
-        QVERIFY2(heard[line].description.startsWith(QStringLiteral("Ligne J, COL 3, Nord ")),
-                 qPrintable(heard[line].description));
-        // The emptied history announces nothing.
-        QCOMPARE(heardFrom(history(), QAccessible::Alert).size(), std::size_t(1));
-        QCOMPARE(cellOf(history(), 0, 15)->text(QAccessible::Description), QString());
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(1, 10));
+        QAccessibleInterface* played = cellOf(board(), 1, 10);
+        QCOMPARE(played->text(QAccessible::Name), QStringLiteral("vide"));
+        QCOMPARE(played->text(QAccessible::Description), QStringLiteral("J 1"));
+        QCOMPARE(cellOf(history(), 1, 15)->text(QAccessible::Name), QStringLiteral("vide"));
+    }
+
+    // The fifth treasure: the win box, and the cell is described with all five found.
+    void winTellsTheFifthTreasure() {
+        ModalWatcher watcher;
+        for (auto [col, row] : kPlacement) {
+            clickCell(col, row);
+        }
+        QCOMPARE(watcher.texts(), QStringList{"Félicitation, Vous avez gagné!!!!"});
+        QCOMPARE(cellOf(board(), 5, 5)->text(QAccessible::Description),
+                 QStringLiteral("E 5, Nord 2, SUD 1, EST 2, Oues 1. Trésors trouvés : 5, "
+                                "Trésors non trouvés : 0"));
     }
 
     void focusFollowsTheCurrentCell_data() {
         QTest::addColumn<QPoint>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("focused"); // empty: the current cell stays, nothing is said
-        QTest::newRow("Right") << QPoint(3, 7) << int(Qt::Key_Right) << 0 << "G 4";
-        QTest::newRow("Down") << QPoint(3, 7) << int(Qt::Key_Down) << 0 << "H 3";
-        QTest::newRow("Home") << QPoint(3, 7) << int(Qt::Key_Home) << 0 << "G 1";
+        QTest::addColumn<QPoint>("focused"); // (0, 0): the current cell stays, nothing is said
+        QTest::newRow("Right") << QPoint(3, 7) << int(Qt::Key_Right) << 0 << QPoint(4, 7);
+        QTest::newRow("Down") << QPoint(3, 7) << int(Qt::Key_Down) << 0 << QPoint(3, 8);
+        QTest::newRow("Home") << QPoint(3, 7) << int(Qt::Key_Home) << 0 << QPoint(1, 7);
         QTest::newRow("Ctrl+End") << QPoint(3, 7) << int(Qt::Key_End) << int(Qt::ControlModifier)
-                                  << "J 10";
-        QTest::newRow("Up at the top") << QPoint(4, 1) << int(Qt::Key_Up) << 0 << "";
-        QTest::newRow("Right at the edge") << QPoint(10, 4) << int(Qt::Key_Right) << 0 << "";
+                                  << QPoint(10, 10);
+        QTest::newRow("Up at the top") << QPoint(4, 1) << int(Qt::Key_Up) << 0 << QPoint();
+        QTest::newRow("Right at the edge") << QPoint(10, 4) << int(Qt::Key_Right) << 0 << QPoint();
     }
     void focusFollowsTheCurrentCell() {
         QFETCH(QPoint, start);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(QString, focused);
+        QFETCH(QPoint, focused);
         clickCell(start.x(), start.y());
         QAccessibleInterface* before = cellOf(board(), start.x(), start.y());
         heard.clear();
-        QTest::keyClick(board(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         const auto focus = heardFrom(board(), QAccessible::Focus);
         QAccessibleInterface* now = accessible(board())->focusChild();
-        if (focused.isEmpty()) {
+        if (focused.isNull()) {
             QVERIFY2(focus.empty(), "focus announced though the current cell stayed");
             QCOMPARE(now, before);
         } else {
             QCOMPARE(focus.size(), std::size_t(1));
-            QCOMPARE(focus.front().name, focused);
+            QCOMPARE(cellAtChild(board(), focus.front().child), focused);
             QVERIFY(focus.front().focused);
-            QCOMPARE(now->text(QAccessible::Name), focused);
+            QCOMPARE(now, cellOf(board(), focused.x(), focused.y()));
             QVERIFY(now->state().focused);
             QVERIFY2(!before->state().focused && !before->state().selected,
                      "the cell left behind still looks current");
         }
     }
 
+    // Taking the focus, a grid is announced first (by Qt), then its current cell.
     void gainingFocusAnnouncesTheCurrentCell_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("current");
-        QTest::newRow("board") << "StringGrid1"
-                               << "G 3";
-        QTest::newRow("history") << "StringGrid2"
-                                 << "1 Ligne";
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<QString>("reads");
+        QTest::newRow("board") << "StringGrid1" << QPoint(3, 7) << "0";
+        QTest::newRow("history") << "StringGrid2" << QPoint(1, 1) << "G";
     }
     void gainingFocusAnnouncesTheCurrentCell() {
         QFETCH(QString, name);
-        QFETCH(QString, current);
+        QFETCH(QPoint, current);
+        QFETCH(QString, reads);
         clickCell(3, 7);
         ui().Button1->setFocus(Qt::TabFocusReason);
         StringGrid* g = grid(name);
         QAccessibleInterface* cell = accessible(g)->focusChild();
-        QCOMPARE(cell->text(QAccessible::Name), current);
+        QCOMPARE(cell, cellOf(g, current.x(), current.y()));
         QVERIFY2(!cell->state().focused, "a cell is focused while its grid is not");
         heard.clear();
         g->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(heardFrom(g, QAccessible::Focus).size(), std::size_t(2));
         const auto focus = heardFrom(g, QAccessible::Focus);
-        const auto onCell = std::find_if(
-            focus.begin(), focus.end(), [](const Heard& h) { return h.role == QAccessible::Cell; });
-        QVERIFY2(onCell != focus.end(), "the current cell was not announced");
-        QCOMPARE(onCell->name, current);
-        QVERIFY(onCell->focused);
+        QCOMPARE(focus.front().child, -1);
+        QCOMPARE(cellAtChild(g, focus.back().child), current);
+        QCOMPARE(focus.back().name, reads);
+        QVERIFY(focus.back().focused);
         QVERIFY(cell->state().focused);
+    }
+
+    // Each count is labelled by its caption, so it is read as "Trésors trouvés : 0".
+    void countsAreLabelledByTheirCaptions_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("found") << "Label1"
+                               << "Trésors trouvés :";
+        QTest::newRow("left") << "Label4"
+                              << "Trésors non trouvés :";
+    }
+    void countsAreLabelledByTheirCaptions() {
+        QFETCH(QString, count);
+        QFETCH(QString, caption);
+        QAccessibleInterface* label = accessible(game->form->findChild<QLabel*>(count));
+        const auto labels = label->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), caption);
+        const auto labelled = labels.front().first->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.front().first, label);
     }
 
     void labelsAndButtonsReadTheirTexts_data() {

@@ -80,6 +80,13 @@ int stepTowards(int indexUnderPointer, int count) {
     return indexUnderPointer >= count ? 1 : 0;
 }
 
+// Tells assistive technology about one cell of the grid.
+void notifyCell(StringGrid* grid, QAccessible::Event type, int col, int row) {
+    QAccessibleEvent event(grid, type);
+    event.setChild(stringGridChildIndex(grid, col, row));
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 struct StringGrid::Private {
@@ -92,8 +99,10 @@ struct StringGrid::Private {
     QColor fixedTextColor; // set from the palette's button text when the grid is made
     bool drawFocusSelected = false;
     int bevelWidth = 0;
-    bool alertCompletedRows = false;
+    QString emptyCellName;
     std::vector<QString> texts = std::vector<QString>(colCount * rowCount); // row-major
+    // What the owner says of each cell, as texts are laid out; empty: nothing.
+    std::vector<QString> descriptions = std::vector<QString>(colCount * rowCount);
 
     QPoint current{1, 1};
 
@@ -144,22 +153,72 @@ void StringGrid::setCellText(int col, int row, const QString& text) {
     if (cell == text) {
         return;
     }
-    const bool wasEmpty = cell.isEmpty();
     cell = text;
     update(cellRect(col, row));
-    notifyCellChanged(col, row, wasEmpty);
+    // What the owner said of the cell spoke of its old text.
+    QString& description = d->descriptions[d->index(col, row)];
+    const bool describedByOwner = !description.isEmpty();
+    description.clear();
+    notifyTextChanged(col, row, describedByOwner);
+}
+
+bool StringGrid::isPlayingCell(int col, int row) const {
+    return col >= 1 && row >= 1 && contains(col, row);
+}
+
+QString StringGrid::cellDescription(int col, int row) const {
+    if (!isPlayingCell(col, row)) {
+        return {};
+    }
+    const QString& own = d->descriptions[d->index(col, row)];
+    return own.isEmpty() ? (cellText(0, row) + u' ' + cellText(col, 0)).trimmed() : own;
+}
+
+void StringGrid::setCellDescription(int col, int row, const QString& description) {
+    if (!isPlayingCell(col, row)) {
+        return;
+    }
+    QString& own = d->descriptions[d->index(col, row)];
+    if (own == description) {
+        return;
+    }
+    own = description;
+    notifyDescriptionChanged(col, row);
+}
+
+QString StringGrid::EmptyCellName() const {
+    return d->emptyCellName;
+}
+void StringGrid::setEmptyCellName(const QString& name) {
+    if (name == d->emptyCellName) {
+        return;
+    }
+    d->emptyCellName = name;
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (int row = 1; row < d->rowCount; ++row) {
+        for (int col = 1; col < d->colCount; ++col) {
+            if (cellText(col, row).isEmpty()) {
+                notifyCell(this, QAccessible::NameChanged, col, row);
+            }
+        }
+    }
 }
 
 void StringGrid::resizeCells(int cols, int rows) {
     cols = std::max(cols, 2);
     rows = std::max(rows, 2);
     std::vector<QString> texts(cols * rows);
+    std::vector<QString> descriptions(cols * rows);
     for (int row = 0; row < std::min(rows, d->rowCount); ++row) {
         for (int col = 0; col < std::min(cols, d->colCount); ++col) {
             texts[row * cols + col] = std::move(d->texts[d->index(col, row)]);
+            descriptions[row * cols + col] = std::move(d->descriptions[d->index(col, row)]);
         }
     }
     d->texts = std::move(texts);
+    d->descriptions = std::move(descriptions);
     d->colCount = cols;
     d->rowCount = rows;
     d->current = QPoint(std::min(d->current.x(), cols - 1), std::min(d->current.y(), rows - 1));
@@ -234,13 +293,6 @@ void StringGrid::setBevelWidth(int width) {
     update();
 }
 
-bool StringGrid::AlertCompletedRows() const {
-    return d->alertCompletedRows;
-}
-void StringGrid::setAlertCompletedRows(bool on) {
-    d->alertCompletedRows = on;
-}
-
 int StringGrid::Col() const {
     return d->current.x();
 }
@@ -273,7 +325,7 @@ std::optional<QPoint> StringGrid::cellAt(QPoint pos) const {
 }
 
 bool StringGrid::isPlayingCell(QPoint cell) const {
-    return cell.x() >= 1 && cell.y() >= 1 && contains(cell.x(), cell.y());
+    return isPlayingCell(cell.x(), cell.y());
 }
 
 QSize StringGrid::sizeHint() const {
@@ -537,7 +589,9 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     update(cellRect(d->current.x(), d->current.y()));
     QWidget::focusInEvent(event);
-    notifyCurrentCell();
+    // Qt tells assistive technology that the grid took the focus once this returns; the
+    // current cell takes it from the grid after that.
+    QMetaObject::invokeMethod(this, &StringGrid::notifyCurrentCell, Qt::QueuedConnection);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
@@ -556,43 +610,43 @@ bool StringGrid::event(QEvent* event) {
 
 // --- assistive technology -----------------------------------------------------------------
 
-namespace {
-
-// Cells are the table's children row by row, headers included (see string_grid_accessible).
-void notifyCell(StringGrid* grid, QAccessibleEvent&& event, int col, int row) {
-    event.setChild(row * grid->ColCount() + col);
-    QAccessible::updateAccessibility(&event);
-}
-
-} // namespace
-
-void StringGrid::notifyCellChanged(int col, int row, bool wasEmpty) {
+void StringGrid::notifyTextChanged(int col, int row, bool descriptionDropped) {
     if (!QAccessible::isActive()) {
         return;
     }
-    notifyCell(this, QAccessibleValueChangeEvent(this, cellText(col, row)), col, row);
-    const bool header = col == 0 || row == 0;
-    if (header) {
-        // A header's text is its name, and part of the names of its row's or column's cells.
-        notifyCell(this, QAccessibleEvent(this, QAccessible::NameChanged), col, row);
+    // A cell is named by its text. A header's text also describes every cell of its row or
+    // column that its owner says nothing of.
+    notifyCell(this, QAccessible::NameChanged, col, row);
+    if (isPlayingCell(col, row)) {
+        if (descriptionDropped) {
+            notifyCell(this, QAccessible::DescriptionChanged, col, row);
+        }
         return;
     }
-    if (!d->alertCompletedRows || !wasEmpty) {
-        return;
-    }
-    for (int c = 1; c < d->colCount; ++c) {
-        if (cellText(c, row).isEmpty()) {
-            return;
+    const auto headedCellChanged = [this](int c, int r) {
+        if (d->descriptions[d->index(c, r)].isEmpty()) {
+            notifyCell(this, QAccessible::DescriptionChanged, c, r);
+        }
+    };
+    if (col == 0 && row > 0) {
+        for (int c = 1; c < d->colCount; ++c) {
+            headedCellChanged(c, row);
+        }
+    } else if (row == 0 && col > 0) {
+        for (int r = 1; r < d->rowCount; ++r) {
+            headedCellChanged(col, r);
         }
     }
-    // The row is complete: an alert from its header, whose description reads the whole row.
-    // Qt 6.4 has no announcement event; an alert is what it raises for a message box too.
-    notifyCell(this, QAccessibleEvent(this, QAccessible::Alert), 0, row);
+}
+
+void StringGrid::notifyDescriptionChanged(int col, int row) {
+    if (QAccessible::isActive()) {
+        notifyCell(this, QAccessible::DescriptionChanged, col, row);
+    }
 }
 
 void StringGrid::notifyCurrentCell() {
     if (QAccessible::isActive() && hasFocus()) {
-        notifyCell(this, QAccessibleEvent(this, QAccessible::Focus), d->current.x(),
-                   d->current.y());
+        notifyCell(this, QAccessible::Focus, d->current.x(), d->current.y());
     }
 }

@@ -26,7 +26,7 @@ class StringGrid : public QWidget {
     Q_PROPERTY(QColor FixedTextColor READ FixedTextColor WRITE setFixedTextColor)
     Q_PROPERTY(bool DrawFocusSelected READ DrawFocusSelected WRITE setDrawFocusSelected)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
-    Q_PROPERTY(bool AlertCompletedRows READ AlertCompletedRows WRITE setAlertCompletedRows)
+    Q_PROPERTY(QString EmptyCellName READ EmptyCellName WRITE setEmptyCellName)
 
 public:
     // Raised for every selection of a non-header cell; the cell becomes current only if
@@ -43,6 +43,12 @@ public:
     bool contains(int col, int row) const;
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString& text);
+
+    // What screen readers read of a playing cell after its text: what the grid's owner says of
+    // it, else its row and column headers ("B 3"). Writing a cell's text drops what its owner
+    // said, which spoke of the old text. Header cells have no description.
+    QString cellDescription(int col, int row) const;
+    void setCellDescription(int col, int row, const QString& description);
 
     // Column 0 and row 0 are the header; a grid keeps at least one playing cell, so
     // counts below 2 are raised to 2.
@@ -67,10 +73,10 @@ public:
     // Width of each of the two bevels (outer raised, inner sunken) framing the cells; 0: none.
     int BevelWidth() const;
     void setBevelWidth(int width);
-    // true: when a write fills the last empty cell of a row, assistive technology is alerted
-    // with the whole row (a history whose rows are records); false: cells change quietly.
-    bool AlertCompletedRows() const;
-    void setAlertCompletedRows(bool on);
+    // What screen readers read for a playing cell that shows nothing (the game's word for
+    // "empty"); a header cell is always read as its text.
+    QString EmptyCellName() const;
+    void setEmptyCellName(const QString& name);
 
     // The current cell.
     int Col() const;
@@ -112,6 +118,7 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 
+    bool isPlayingCell(int col, int row) const;
     bool isPlayingCell(QPoint cell) const;
     int columnAt(int x) const; // may lie outside 0..ColCount-1
     int rowAt(int y) const;    // may lie outside 0..RowCount-1
@@ -122,6 +129,7 @@ private:
     void resizeCells(int cols, int rows);
     void drawCell(QPainter& painter, int col, int row) const;
     // What assistive technology hears of the grid's changes; nothing while none listens.
-    void notifyCellChanged(int col, int row, bool wasEmpty);
+    void notifyTextChanged(int col, int row, bool descriptionDropped);
+    void notifyDescriptionChanged(int col, int row);
     void notifyCurrentCell();
 };

@@ -1,11 +1,24 @@
-// string_grid_accessible.cpp: the table and cell interfaces of the text grid. The grid itself
+// string_grid_accessible.cpp: the grid's and its cells' accessible interfaces. The grid itself
 // raises the events that keep screen readers up to date with its cells.
+//
+// How a screen reader meets the grid, and why (tried with Orca on Qt's AT-SPI bridge):
+// - A playing cell's name is what it shows ("0", "TT", "4"); an empty one is named by the
+//   grid's EmptyCellName. Its description is what the grid's owner says of it, else its row
+//   and column headers ("B 3", "2 Nord"). So the focused cell is read as its text, then its
+//   description, and nothing else.
+// - The grid implements the table interface (rows and columns of playing cells, the headers'
+//   texts as row and column descriptions, the header cells among its children), but its role
+//   is a panel, and its cells name no header cells. Orca reads every cell of a row whenever
+//   the focus changes rows in anything whose role is a table, and speaks the header cells
+//   before the cell whenever the row or column changes: on the board that would put the
+//   other marks of the row, or "B row header 3 column header", before each turn's own mark.
+// - Qt 6.4's bridge sends no text with a name or description change, so those events only
+//   tell clients to drop what they cached; what the player hears comes with the focus.
 #include "string_grid_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <QStringList>
 #include <QWindow>
 
 #include <map>
@@ -15,40 +28,8 @@
 
 namespace {
 
-QString cellText(const StringGrid* grid, int col, int row) {
-    return grid->cellText(col, row);
-}
-
 bool isHeader(int col, int row) {
     return col == 0 || row == 0;
-}
-
-// Cells are the table's children row by row, headers included.
-int childIndex(const StringGrid* grid, int col, int row) {
-    return row * grid->ColCount() + col;
-}
-
-// A playing cell is named after the headers the player reads at the grid's edges: "G 3" on
-// the board (row letter, column number, as the history writes a turn), "3 Nord" in the history
-// (line number, column header). A header cell's name is its own text.
-QString cellName(const StringGrid* grid, int col, int row) {
-    if (isHeader(col, row)) {
-        return cellText(grid, col, row);
-    }
-    return (cellText(grid, 0, row) + u' ' + cellText(grid, col, 0)).trimmed();
-}
-
-// What a row header says of its row: each written cell after its column header, left to
-// right, e.g. "Ligne G, COL 3, Nord 4, SUD 1, EST 4, Oues 1".
-QString rowSummary(const StringGrid* grid, int row) {
-    QStringList parts;
-    for (int col = 1; col < grid->ColCount(); ++col) {
-        const QString text = cellText(grid, col, row);
-        if (!text.isEmpty()) {
-            parts << (cellText(grid, col, 0) + u' ' + text).trimmed();
-        }
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 class StringGridCellAccessible final : public QAccessibleInterface,
@@ -57,12 +38,11 @@ public:
     StringGridCellAccessible(StringGrid* grid, int col, int row)
         : grid_(grid), col_(col), row_(row) {}
 
-    // The table goes invalid first while the grid is being destroyed; nothing of the grid may
-    // be read then.
+    // The grid's interface goes invalid first while the grid is being destroyed; nothing of
+    // the grid may be read then.
     bool isValid() const override {
         const QAccessibleInterface* grid = grid_ ? parent() : nullptr;
-        return grid != nullptr && grid->isValid() && col_ < grid_->ColCount() &&
-               row_ < grid_->RowCount();
+        return grid != nullptr && grid->isValid() && grid_->contains(col_, row_);
     }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return grid_->window()->windowHandle(); }
@@ -76,12 +56,12 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name:
-            return cellName(grid_, col_, row_);
-        case QAccessible::Value:
-            return cellText(grid_, col_, row_);
+        case QAccessible::Name: {
+            const QString shown = grid_->cellText(col_, row_);
+            return shown.isEmpty() && !isHeader(col_, row_) ? grid_->EmptyCellName() : shown;
+        }
         case QAccessible::Description:
-            return col_ == 0 && row_ > 0 ? rowSummary(grid_, row_) : QString();
+            return grid_->cellDescription(col_, row_);
         default:
             return {};
         }
@@ -113,29 +93,28 @@ public:
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TableCellInterface
+        // Only playing cells are cells of the table; the headers are its rows' and columns'.
+        return t == QAccessible::TableCellInterface && !isHeader(col_, row_)
                    ? static_cast<QAccessibleTableCellInterface*>(this)
                    : nullptr;
     }
 
     bool isSelected() const override { return state().selected; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return isHeader(col_, row_) ? QList<QAccessibleInterface*>{} : QList{headerCell(col_, 0)};
-    }
-    QList<QAccessibleInterface*> rowHeaderCells() const override {
-        return isHeader(col_, row_) ? QList<QAccessibleInterface*>{} : QList{headerCell(0, row_)};
-    }
-    int columnIndex() const override { return col_; }
-    int rowIndex() const override { return row_; }
+    // None: see the top of this file. The headers' texts are the table's row and column
+    // descriptions, and a cell's own description names them.
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return col_ - 1; }
+    int rowIndex() const override { return row_ - 1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-private:
-    QAccessibleInterface* headerCell(int col, int row) const {
-        return parent()->tableInterface()->cellAt(row, col);
-    }
+    const StringGrid* grid() const { return grid_.data(); }
+    int col() const { return col_; }
+    int row() const { return row_; }
 
+private:
     QPointer<StringGrid> grid_;
     int col_;
     int row_;
@@ -143,7 +122,7 @@ private:
 
 class StringGridAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit StringGridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    explicit StringGridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Pane) {}
     ~StringGridAccessible() override {
         for (const auto& [cell, id] : cells_) {
             QAccessible::deleteAccessibleInterface(id);
@@ -157,6 +136,7 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
+    // Every cell, headers included, row by row.
     int childCount() const override { return grid()->ColCount() * grid()->RowCount(); }
     QAccessibleInterface* child(int index) const override {
         const int cols = grid()->ColCount();
@@ -164,8 +144,8 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* c = dynamic_cast<const StringGridCellAccessible*>(child);
-        return c != nullptr && c->table() == this
-                   ? childIndex(grid(), c->columnIndex(), c->rowIndex())
+        return c != nullptr && c->grid() == grid()
+                   ? stringGridChildIndex(grid(), c->col(), c->row())
                    : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -175,15 +155,18 @@ public:
     // The current cell, even while the grid is not focused, as Qt's item views do.
     QAccessibleInterface* focusChild() const override { return cell(grid()->Col(), grid()->Row()); }
 
+    // The table: the playing cells, row 0 and column 0 being the first playing ones.
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override { return cell(column, row); }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return row < 0 || column < 0 ? nullptr : cell(column + 1, row + 1);
+    }
     int selectedCellCount() const override { return 1; }
     QList<QAccessibleInterface*> selectedCells() const override { return {focusChild()}; }
-    QString columnDescription(int column) const override { return cellText(grid(), column, 0); }
-    QString rowDescription(int row) const override { return cellText(grid(), 0, row); }
-    int columnCount() const override { return grid()->ColCount(); }
-    int rowCount() const override { return grid()->RowCount(); }
+    QString columnDescription(int column) const override { return grid()->cellText(column + 1, 0); }
+    QString rowDescription(int row) const override { return grid()->cellText(0, row + 1); }
+    int columnCount() const override { return grid()->ColCount() - 1; }
+    int rowCount() const override { return grid()->RowCount() - 1; }
     // Only cells are ever selected, and only by playing: assistive technology selects nothing.
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -203,7 +186,7 @@ private:
     // Each cell keeps one interface and id for the grid's life, as assistive technology
     // expects of an object it has seen.
     QAccessibleInterface* cell(int col, int row) const {
-        if (col < 0 || row < 0 || col >= grid()->ColCount() || row >= grid()->RowCount()) {
+        if (!grid()->contains(col, row)) {
             return nullptr;
         }
         auto [it, added] = cells_.try_emplace({col, row}, QAccessible::Id{});
@@ -222,4 +205,8 @@ private:
 QAccessibleInterface* stringGridAccessibleFactory(const QString&, QObject* object) {
     auto* grid = qobject_cast<StringGrid*>(object);
     return grid != nullptr ? new StringGridAccessible(grid) : nullptr;
+}
+
+int stringGridChildIndex(const StringGrid* grid, int col, int row) {
+    return row * grid->ColCount() + col;
 }

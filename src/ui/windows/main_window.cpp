@@ -57,6 +57,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
 
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         StringGrid1SelectCell(ACol, ARow, CanSelect);
+        describeTurn(ACol, ARow);
     };
     ui->StringGrid2->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         StringGrid2SelectCell(ACol, ARow, CanSelect);

@@ -60,6 +60,8 @@ private:
     void applyColourScheme(int index);
     // The client area's background and the labels' text on it.
     void setColourScheme(int index);
+    // Tells screen readers what the turn on the board cell (ACol, ARow) found.
+    void describeTurn(int ACol, int ARow);
 
     std::unique_ptr<Ui::TForm1> ui;
     quorvale::ui::GridSurface board_;
