@@ -6,6 +6,7 @@
 #include "app_title.h"
 #include "foreign_destroy_watcher.h"
 #include "message_box.h"
+#include "screen_reader_key_timeouts.h"
 
 namespace quorvale::ui {
 
@@ -13,6 +14,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     displayOpened();
     setApplicationName(applicationTitle());
     destroyWatcher_ = ForeignDestroyWatcher::install(this);
+    quietScreenReaderKeyTimeouts();
 }
 
 GameApplication::~GameApplication() = default;

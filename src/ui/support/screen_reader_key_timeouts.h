@@ -1,0 +1,12 @@
+// screen_reader_key_timeouts.h: keeps the screen-reader bridge's key timeouts off standard error.
+#pragma once
+
+namespace quorvale::ui {
+
+// Qt's bridge to the Linux screen readers lets the screen reader see each key first and waits
+// 100 ms for its answer; when the answer comes later (Orca under load takes longer), Qt says so
+// on standard error and delivers the key anyway. That warning is dropped; every other message
+// goes where it went before. Installed once, when the application object is made.
+void quietScreenReaderKeyTimeouts();
+
+} // namespace quorvale::ui
