@@ -29,11 +29,12 @@ SKIP = 77  # what ctest is told means "skipped" (SKIP_RETURN_CODE)
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 PROGRAMS = {
     "dbus-run-session": "dbus (package dbus)",
+    "dbus-send": "dbus (package dbus)",
     "Xvfb": "a virtual X server (package xvfb)",
     "openbox": "a window manager (package openbox)",
     "xdotool": "synthetic keys and pointer (package xdotool)",
-    "orca": "the screen reader (package orca)",
 }
+SCREEN_READER = {"orca": "the screen reader (package orca)"}
 _IN_SESSION = "QUORVALE_A11Y_IN_SESSION"
 
 
@@ -42,19 +43,20 @@ def skip(why):
     sys.exit(SKIP)
 
 
-def missing_programs(extra=()):
+def missing_programs(extra=(), screen_reader=True):
     """What this machine lacks to run the desktop, as readable lines; empty: nothing."""
-    missing = [f"{name}: {what}" for name, what in PROGRAMS.items() if not shutil.which(name)]
+    programs = dict(PROGRAMS, **(SCREEN_READER if screen_reader else {}))
+    missing = [f"{name}: {what}" for name, what in programs.items() if not shutil.which(name)]
     if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
         missing.append(f"{AT_SPI_BUS_LAUNCHER}: the accessibility bus (package at-spi2-core)")
     missing.extend(extra)
     return missing
 
 
-def require_session(extra_missing=()):
+def require_session(extra_missing=(), screen_reader=True):
     """Skips when a needed program is missing; else makes sure this script runs inside a
     private D-Bus session, re-running it inside one if need be."""
-    missing = missing_programs(extra_missing)
+    missing = missing_programs(extra_missing, screen_reader)
     if missing:
         skip("not installed: " + "; ".join(missing))
     if os.environ.get(_IN_SESSION) == "1":
@@ -164,6 +166,14 @@ class Desktop:
             time.sleep(1)  # no xprop: give the window manager a moment
             return True
         return "window id" in r.stdout
+
+    def enable_accessibility(self):
+        """Says on the session bus that assistive technology is wanted, as a screen reader does
+        when it starts: programs started from now on switch their accessibility on."""
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self.env, check=True, capture_output=True)
 
     def start_orca(self, timeout=60):
         """Starts Orca with its default settings and waits until it says it is on."""

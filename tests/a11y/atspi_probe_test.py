@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+# atspi_probe_test.py: the game read through the accessibility bus the way any screen reader
+# reads it, without one running: the grids' cells, names, descriptions and table interface, the
+# events that keep a client's copy fresh, the counts' captions, and a quiet standard error.
+"""Usage: atspi_probe_test.py GAME
+
+Faster than the Orca test and more precise about the bus: it checks what Qt's AT-SPI bridge
+publishes, not how one screen reader words it.
+"""
+
+import argparse
+import importlib.util
+import sys
+import time
+
+import desktop
+from expected_speech import EMPTY, ROW_LETTERS, Game, coordinates, counts
+
+failures = []
+
+
+def check(what, got, expected):
+    if got != expected:
+        print(f"FAIL {what}: got {got!r}, expected {expected!r}", flush=True)
+        failures.append(what)
+    else:
+        print(f"ok   {what}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("game")
+    args = parser.parse_args()
+    missing = [] if importlib.util.find_spec("pyatspi") else [
+        "pyatspi: the AT-SPI client library (package python3-pyatspi)"]
+    desktop.require_session(missing, screen_reader=False)
+
+    import os
+    with desktop.Desktop("atspi") as session:
+        session.enable_accessibility()
+        session.start_game([args.game])
+        os.environ.update(session.env)
+        probe(session)
+        session.keys("alt+g", "e")  # Game > Exit
+        status = session.game.wait(30)
+        stderr = session.game_stderr()
+    check("the game's exit status", status, 0)
+    check("the game's standard error", stderr, "")
+    if failures:
+        print("FAILED: " + "; ".join(failures))
+        return 1
+    return 0
+
+
+def probe(session):
+    import pyatspi
+    from gi.repository import GLib
+
+    import board_reader
+
+    heard = []  # (event type, source role, source name) as a client receives them
+    def listen(event):
+        heard.append((event.type, event.source))
+    for kind in ("object:property-change:accessible-name",
+                 "object:property-change:accessible-description",
+                 "object:state-changed:focused"):
+        pyatspi.Registry.registerEventListener(listen, kind)
+
+    def pump(until, timeout=30):
+        deadline = time.monotonic() + timeout
+        while not until() and time.monotonic() < deadline:
+            GLib.MainContext.default().iteration(False) or time.sleep(0.01)
+        return until()
+
+    app = board_reader.game_application()
+    board = board_reader.grid(app, 10, 10)
+    history = board_reader.grid(app, 15, 6)
+
+    # What the grids are: panels with a table of playing cells, the headers' texts as the rows'
+    # and columns' descriptions, and no header cells for Orca to speak before each cell.
+    for name, grid, rows, cols in (("board", board, list(ROW_LETTERS),
+                                    [str(c) for c in range(1, 11)]),
+                                   ("history", history, [str(r) for r in range(1, 16)],
+                                    ["Ligne", "COL", "Nord", "SUD", "EST", "Oues"])):
+        table = grid.queryTable()
+        check(f"the {name}'s role", grid.getRoleName(), "panel")
+        check(f"the {name}'s row descriptions",
+              [table.getRowDescription(r) for r in range(table.nRows)], rows)
+        check(f"the {name}'s column descriptions",
+              [table.getColumnDescription(c) for c in range(table.nColumns)], cols)
+        check(f"the {name}'s header cells", (table.getRowHeader(0), table.getColumnHeader(0)),
+              (None, None))
+        index = table.getIndexAt(2, 3)
+        check(f"the {name}'s cell (row 2, column 3) by its index",
+              (table.getRowAtIndex(index), table.getColumnAtIndex(index),
+               grid.getChildAtIndex(index) == table.getAccessibleAt(2, 3)), (2, 3, True))
+
+    check("the board's cells before any turn",
+          [(c.name, c.description, c.getRoleName()) for c in
+           (board_reader.cell(board, col, row) for row in range(1, 11) for col in range(1, 11))],
+          [(EMPTY, coordinates((col, row)), "table cell")
+           for row in range(1, 11) for col in range(1, 11)])
+    check("the history's first line before any turn",
+          [(board_reader.cell(history, col, 1).name, board_reader.cell(history, col, 1).description)
+           for col in range(1, 7)],
+          [(EMPTY, f"1 {header}") for header in ("Ligne", "COL", "Nord", "SUD", "EST", "Oues")])
+
+    # The counts are read with their captions: each is labelled by the label before it.
+    for count, caption in (("0", "Trésors trouvés :"), ("5", "Trésors non trouvés :")):
+        label = pyatspi.findDescendant(
+            app, lambda x: x.getRoleName() == "label" and x.name == count)
+        labelled_by = [target.name for relation in label.getRelationSet()
+                       if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                       for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        check(f"the count {count}'s caption", labelled_by, [caption])
+
+    # Giving up through the button's own action, as a client can: the five cells read "TT",
+    # and each told its clients its name changed.
+    give_up = pyatspi.findDescendant(
+        app, lambda x: x.getRoleName() == "push button" and x.name == "Abandonner")
+    heard.clear()
+    give_up.queryAction().doAction(0)
+    pump(lambda: len(board_reader.treasures_shown(board)) == 5)
+    treasures = board_reader.treasures_shown(board)
+    pump(lambda: sum(t == "object:property-change:accessible-name" for t, _ in heard) >= 5)
+    check("names signalled on giving up",
+          sorted(s.name for t, s in heard if t == "object:property-change:accessible-name"),
+          ["TT"] * 5)
+
+    # A turn with the keys: read B 1 first, so a client that missed the changes would still
+    # hold "vide" or "TT"; after the turn it must read the mark and the turn's line.
+    b1 = board_reader.cell(board, 1, 2)
+    before = (b1.name, b1.description)
+    heard.clear()
+    board.queryComponent().grabFocus()
+    session.keys("Down")  # from A 1, the cell the game starts on, to B 1
+    game = Game(treasures)
+    mark, told, _ = game.turn((1, 2))
+    pump(lambda: any(t == "object:state-changed:focused" and s == b1 for t, s in heard))
+    check("B 1 after the turn", (b1.name, b1.description), (mark, told))
+    check("B 1 told its clients of the change",
+          {t for t, s in heard if s == b1 and t.startswith("object:property-change")},
+          {"object:property-change:accessible-description"} |
+          ({"object:property-change:accessible-name"} if before[0] != mark else set()))
+    check("the history's first line after the turn",
+          [board_reader.cell(history, col, 1).name for col in range(1, 7)],
+          ["B", "1"] + [str(n) for n in counts(treasures, (1, 2))])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
