@@ -101,8 +101,8 @@ private slots:
     void closeButton();
     void modalAndShownAgain_data();
     void modalAndShownAgain();
-    void escapeKeepsItOpen_data();
-    void escapeKeepsItOpen();
+    void keysThatKeepItOpen_data();
+    void keysThatKeepItOpen();
     void closingRoutesHide_data();
     void closingRoutesHide();
     void resizeRefused_data();
@@ -274,28 +274,41 @@ void TestDialogs::modalAndShownAgain() {
     }
 }
 
-void TestDialogs::escapeKeepsItOpen_data() {
+void TestDialogs::keysThatKeepItOpen_data() {
     QTest::addColumn<QDialog*>("dialog");
     QTest::addColumn<QWidget*>("target");
-    QTest::newRow("rules, at the window")
-        << static_cast<QDialog*>(&form2) << static_cast<QWidget*>(&form2);
-    QTest::newRow("rules, at the focused Close button")
-        << static_cast<QDialog*>(&form2) << static_cast<QWidget*>(closeButtonOf(form2));
-    QTest::newRow("about, at the window")
-        << static_cast<QDialog*>(&form3) << static_cast<QWidget*>(&form3);
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    auto* rules = static_cast<QDialog*>(&form2);
+    auto* about = static_cast<QDialog*>(&form3);
+    auto* close = static_cast<QWidget*>(closeButtonOf(form2));
+    const int none = Qt::NoModifier;
+    QTest::newRow("rules, Escape at the window")
+        << rules << static_cast<QWidget*>(rules) << int(Qt::Key_Escape) << none;
+    QTest::newRow("rules, Escape at the focused Close button")
+        << rules << close << int(Qt::Key_Escape) << none;
+    QTest::newRow("about, Escape at the window")
+        << about << static_cast<QWidget*>(about) << int(Qt::Key_Escape) << none;
+    // A letter that is no access letter, or the access letter with Ctrl or Shift.
+    QTest::newRow("rules, x") << rules << close << int(Qt::Key_X) << none;
+    QTest::newRow("rules, Ctrl+C") << rules << close << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::newRow("rules, Shift+C") << rules << close << int(Qt::Key_C) << int(Qt::ShiftModifier);
+    QTest::newRow("about, c") << about << static_cast<QWidget*>(about) << int(Qt::Key_C) << none;
 }
 
-void TestDialogs::escapeKeepsItOpen() {
+void TestDialogs::keysThatKeepItOpen() {
     QFETCH(QDialog*, dialog);
     QFETCH(QWidget*, target);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     QSignalSpy clicks(closeButtonOf(form2), &QPushButton::clicked);
-    const ModalRun run = runModal(*dialog, [target] {
+    const ModalRun run = runModal(*dialog, [target, key, modifiers] {
         target->setFocus();
-        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     });
     QVERIFY2(run.shownModal(), run.whatLacked());
-    QVERIFY2(!run.closedByAction, "Escape closed the dialog");
-    QCOMPARE(run.result, int(QDialog::Accepted)); // closed by the test, not rejected by Escape
+    QVERIFY2(!run.closedByAction, "the key closed the dialog");
+    QCOMPARE(run.result, int(QDialog::Accepted)); // closed by the test, not rejected by the key
     QCOMPARE(clicks.count(), 0);
 }
 
@@ -320,11 +333,21 @@ void TestDialogs::closingRoutesHide_data() {
     QTest::newRow("rules, Close by its Alt+C")
         << static_cast<QDialog*>(&form2)
         << Route([this] { QTest::keyClick(&form2, Qt::Key_C, Qt::AltModifier); });
-    QTest::newRow("rules, Close by Space on it")
-        << static_cast<QDialog*>(&form2) << Route([button] {
-               button->setFocus();
-               QTest::keyClick(button, Qt::Key_Space);
-           });
+    // Return and the keypad's Enter press the focused button, as Space does; and with no text
+    // input in the dialog, the access letter alone presses its button, as with Alt.
+    const std::pair<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys[] = {
+        {"Space on it", {Qt::Key_Space, Qt::NoModifier}},
+        {"Return on it", {Qt::Key_Return, Qt::NoModifier}},
+        {"Enter on it", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"its letter c alone", {Qt::Key_C, Qt::NoModifier}},
+    };
+    for (const auto& [name, key] : keys) {
+        QTest::addRow("rules, Close by %s", name)
+            << static_cast<QDialog*>(&form2) << Route([button, key = key] {
+                   button->setFocus();
+                   QTest::keyClick(button, key.first, key.second);
+               });
+    }
 }
 
 void TestDialogs::closingRoutesHide() {

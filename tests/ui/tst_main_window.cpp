@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <map>
 #include <memory>
 
 #include "about_dialog.h"
@@ -36,6 +38,41 @@ QStringList historyLine(const StringGrid* grid, int row) {
         line << text(grid, col, row);
     }
     return line;
+}
+
+// A route to a command, as the tables below name it: a button clicked ("Button1"), a menu item
+// triggered ("Initialize1"), or a key pressed on the button with the focus ("Button1 Return",
+// "Button1 Enter": the keypad's, "Button1 Space").
+void take(QWidget* window, const QString& route) {
+    const QStringList parts = route.split(u' ');
+    if (auto* button = window->findChild<QPushButton*>(parts.front())) {
+        if (parts.size() == 1) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        const std::map<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+            {"Return", {Qt::Key_Return, Qt::NoModifier}},
+            {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+            {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        };
+        const auto [key, modifiers] = keys.at(parts.back());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key, modifiers);
+        return;
+    }
+    window->findChild<QAction*>(route)->trigger();
+}
+
+// One notch of the wheel, turned towards the player, with the pointer over the middle of
+// widget: a window-system event, so it reaches the widget under the pointer and goes up from
+// there as the player's would.
+void wheelDownOver(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QWindowSystemInterface::handleWheelEvent(window->windowHandle(), at, window->mapToGlobal(at),
+                                             QPoint(), QPoint(0, -120));
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
 }
 
 bool boardEmpty(const StringGrid* board) {
@@ -282,16 +319,15 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::newRow("Initialiser button") << "Button1";
         QTest::newRow("Initialize menu item") << "Initialize1";
+        QTest::newRow("Return on Initialiser") << "Button1 Return";
+        QTest::newRow("Enter on Initialiser") << "Button1 Enter";
+        QTest::newRow("Space on Initialiser") << "Button1 Space";
     }
     void commands() {
         QFETCH(QString, route);
         clickCell(board(), 3, 7);
         clickCell(board(), 10, 1);
-        if (auto* button = game->form->findChild<QPushButton*>(route)) {
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else {
-            game->form->findChild<QAction*>(route)->trigger();
-        }
+        take(game->form.get(), route);
         QVERIFY(boardEmpty(board()));
         QCOMPARE(historyLine(history(), 1), QStringList({"", "", "", "", "", ""}));
         QCOMPARE(ui().Label1->text(), QStringLiteral("0"));
@@ -303,15 +339,13 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::newRow("Abandonner button") << "Button2";
         QTest::newRow("Abort menu item") << "Abort1";
+        QTest::newRow("Return on Abandonner") << "Button2 Return";
+        QTest::newRow("Enter on Abandonner") << "Button2 Enter";
     }
     void giveUp() {
         QFETCH(QString, route);
         clickCell(board(), 3, 7);
-        if (auto* button = game->form->findChild<QPushButton*>(route)) {
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else {
-            game->form->findChild<QAction*>(route)->trigger();
-        }
+        take(game->form.get(), route);
         int marks = 0;
         for (int col = 1; col <= 10; ++col) {
             for (int row = 1; row <= 10; ++row) {
@@ -327,21 +361,77 @@ private slots:
         QCOMPARE(game->form->state().nbEssais, 1);
     }
 
+    // Return presses only the button that has the focus, and only with no other modifier.
+    void returnPressesNothingElse_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return on the board") << "StringGrid1" << int(Qt::NoModifier);
+        QTest::newRow("Return on the history") << "StringGrid2" << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+Return on Initialiser") << "Button1" << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Return on Initialiser") << "Button1" << int(Qt::ShiftModifier);
+    }
+    void returnPressesNothingElse() {
+        QFETCH(QString, focus);
+        QFETCH(int, modifiers);
+        clickCell(board(), 3, 7);
+        QWidget* target = game->form->findChild<QWidget*>(focus);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(game->form->state().nbEssais, 1);
+        QCOMPARE(text(board(), 3, 7), QStringLiteral("0"));
+        QCOMPARE(historyLine(history(), 1), QStringList({"G", "3", "4", "1", "4", "1"}));
+    }
+
+    // While the board has the focus the wheel moves its current cell one row per notch (a
+    // turn), whatever widget of the window the pointer is over; without the focus, nowhere.
+    void wheelFollowsTheBoardsFocus_data() {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("turns");
+        QTest::newRow("over the board") << "StringGrid1"
+                                        << "StringGrid1" << true;
+        QTest::newRow("over the history") << "StringGrid2"
+                                          << "StringGrid1" << true;
+        QTest::newRow("over a count") << "Label1"
+                                      << "StringGrid1" << true;
+        QTest::newRow("over a caption") << "Label2"
+                                        << "StringGrid1" << true;
+        QTest::newRow("over a button") << "Button3"
+                                       << "StringGrid1" << true;
+        QTest::newRow("over the menu bar") << "MainMenu1"
+                                           << "StringGrid1" << true;
+        QTest::newRow("the history focused, over the board") << "StringGrid1"
+                                                             << "StringGrid2" << false;
+        QTest::newRow("a button focused, over the history") << "StringGrid2"
+                                                            << "Button1" << false;
+    }
+    void wheelFollowsTheBoardsFocus() {
+        QFETCH(QString, over);
+        QFETCH(QString, focus);
+        QFETCH(bool, turns);
+        clickCell(board(), 3, 7);
+        game->form->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+        wheelDownOver(game->form->findChild<QWidget*>(over));
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), turns ? QPoint(3, 8) : QPoint(3, 7));
+        QCOMPARE(game->form->state().nbEssais, turns ? 2 : 1);
+        QCOMPARE(text(board(), 3, 8), turns ? QStringLiteral("0") : QString());
+    }
+
     void quitEndsTheEventLoop_data() {
         QTest::addColumn<QString>("route");
         QTest::newRow("Quitter button") << "Button3";
         QTest::newRow("Exit menu item") << "Exit1";
+        QTest::newRow("Return on Quitter") << "Button3 Return";
+        QTest::newRow("Enter on Quitter") << "Button3 Enter";
         QTest::newRow("close box") << "close";
     }
     void quitEndsTheEventLoop() {
         QFETCH(QString, route);
         QTimer::singleShot(0, game->form.get(), [&] {
-            if (auto* button = game->form->findChild<QPushButton*>(route)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-            } else if (auto* item = game->form->findChild<QAction*>(route)) {
-                item->trigger();
-            } else {
+            if (route == QLatin1String("close")) {
                 game->form->close();
+            } else {
+                take(game->form.get(), route);
             }
         });
         QTimer watchdog;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "button_keys.h"
 #include "overstruck_bold_style.h"
 #include "text_fitting.h"
 
@@ -31,6 +32,7 @@ void FixedDialog::finishDesign(const ColourPair& colours, std::initializer_list<
     // Every size change is refused: the designed size is both the least and the most the
     // window manager or the program can ask for.
     setFixedSize(size());
+    pressButtonsOnReturn(this);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colours.background);
@@ -85,7 +87,7 @@ void FixedDialog::putOnLooks() {
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
+    if (event->matches(QKeySequence::Cancel) || pressButtonOfAccessLetter(this, event)) {
         event->accept();
         return;
     }

@@ -40,14 +40,16 @@ public:
     static void setLooksTime(LooksTime when);
 
 protected:
-    // Called once the form is built from its .ui data: keeps the built client size for good
-    // and paints the client area and the text on it in colours; then, at the looks time, gives
-    // the form Tahoma 11 px and each listed widget its own font, sizes every listed label to its
-    // text and runs lastTouch.
+    // Called once the form is built from its .ui data: keeps the built client size for good,
+    // lets Return and Enter press its buttons, and paints the client area and the text on it in
+    // colours; then, at the looks time, gives the form Tahoma 11 px and each listed widget its
+    // own font, sizes every listed label to its text and runs lastTouch.
     void finishDesign(const ColourPair& colours, std::initializer_list<DesignedFont> fonts,
                       std::function<void()> lastTouch = {});
 
     // The dialogs have no cancel button, so Escape is swallowed; a plain QDialog would reject.
+    // They have no text input either: a letter alone presses the button it is the access
+    // letter of. Return or Enter presses the focused button (see finishDesign).
     void keyPressEvent(QKeyEvent* event) override;
     // Runs after the widget is laid out for showing and before its window is mapped, so the
     // first frame already has the looks.

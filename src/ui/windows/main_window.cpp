@@ -2,7 +2,9 @@
 #include "main_window.h"
 
 #include <QLayout>
+#include <QWheelEvent>
 
+#include "button_keys.h"
 #include "chosen_mark_menu_style.h"
 #include "colour_schemes.h"
 #include "fonts.h"
@@ -11,6 +13,7 @@
 
 using quorvale::ui::designFont;
 using quorvale::ui::Face;
+using quorvale::ui::pressButtonsOnReturn;
 
 namespace {
 
@@ -63,6 +66,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
         StringGrid2SelectCell(ACol, ARow, CanSelect);
     };
     connectCommands();
+    pressButtonsOnReturn(this);
     // "&Abandonner" and the "&Aide" menu share Alt+A. The menu takes it, as players of
     // desktop games expect; the button keeps its underlined letter.
     ui->Button2->setShortcut(QKeySequence());
@@ -200,6 +204,21 @@ void TForm1::About1Click() {
     if (about_ != nullptr) {
         about_->exec();
     }
+}
+
+void TForm1::wheelEvent(QWheelEvent* event) {
+    // No widget under the pointer took the wheel: while the board has the focus it is the
+    // board's, wherever over the window the pointer is.
+    StringGrid* board = ui->StringGrid1;
+    if (!board->hasFocus()) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    QWheelEvent forwarded(board->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(),
+                          event->modifiers(), event->phase(), event->inverted(), event->source());
+    QCoreApplication::sendEvent(board, &forwarded);
+    event->setAccepted(forwarded.isAccepted());
 }
 
 void TForm1::StringGrid2SelectCell(int, int, bool& CanSelect) {

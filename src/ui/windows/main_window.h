@@ -50,6 +50,9 @@ protected:
     quorvale::Caption& Label4() override { return label4_; }
     quorvale::MessageSurface& Messages() override { return messages_; }
     void CheckColourScheme1() override;
+    // The wheel moves the board's current cell while the board has the focus, whatever the
+    // pointer is over.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void applyFonts();
