@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 # orca_speech_test.py: two whole games played as a blind player plays them, with Orca listening:
-# each turn must be spoken as its mark then its history line, the loss box on the fifteenth try
-# and the win box with their texts, and the game must write nothing on standard error.
+# each turn must be spoken as its mark then its history line, the loss box on the fifteenth try,
+# the win box and the dialogs with their texts, and the game must write nothing on standard error.
 """Usage: orca_speech_test.py GAME [--transcript FILE]
 
 The first game gives up at once, so the test knows where the five treasures are (read from the
 board through AT-SPI, as a screen reader reads it), then plays fifteen tries with the keys: a
 miss on a fresh cell, a hit on a revealed treasure, more misses, and the loss on the fifteenth.
 The second game gives up too and clicks the five treasures: four hits, then the win. Each turn's
-utterances are compared with what the rules say the turn found. --transcript writes everything
-Orca said, from the game's start to its end, to FILE.
+utterances are compared with what the rules say the turn found. Then the rules and about
+dialogs must be read out as they open, "c" alone must close the rules, and Return on the
+focused Initialiser must start a new game. --transcript writes everything Orca said, from the
+game's start to its end, to FILE.
 """
 
 import argparse
@@ -167,6 +169,53 @@ def win(player, treasures):
     player.dismiss_box("the win box dismissed", [said(mark), said(description)])
 
 
+RULES = [
+    "L'ordinateur dispose 5 trésors cachés dans les cellules de la  grille carrée 10 x 10.",
+    "Il ne peut y avoir qu'un seul trésor par cellule. ",
+    "Le nombre max d'essais étant fixé à  15,",
+    "le joueur doit retrouver les 5 trésors en faisant le moindre essais possibles. ",
+    "Chaque fois que le joueur clique sur une cellule de la grille aux trésors, ",
+    'la cellule cliquée affiche "TT" si elle contient un trésor ou affiche "0" sinon.',
+    "L'ordinateur indique, dans la grille de droite les",
+    "coordonnées de la cellule cliquée ainsi que le nombre de trésors se trouvant",
+    "au nord, au sud, à l'ouest et à l'est de celle-ci.",
+]
+ABOUT = ("Quorvale, Version 1.0. Quorvale est le jeu de stratégie qu'il vous faut pour "
+         "développer votre capacité mentale sans aucune peine. Jouez-en, et vous serai "
+         "transformé sans nulle doute...")
+
+
+def dialogs_and_buttons(player):
+    """The rules and about dialogs read out as they open, "c" alone closing the rules, and
+    Return pressing the focused Initialiser."""
+    played = board_reader.cell(player.board, *player.at)
+    back = [said(played.name), said(played.description)]  # the current cell, as Orca reads it
+    heard = player.press("alt+a", "c", then="Close push button.")
+    opened = [u for u in heard if u.startswith("Comment Jouer ? dialog ")]
+    check("the rules dialog opened", len(opened), 1)
+    text = opened[0] if opened else ""
+    where = [text.find(line.strip()) for line in RULES]
+    check("the rules dialog's nine lines, in order", -1 not in where and where == sorted(where),
+          True)
+    check("c alone closing the rules", player.press("c", then=back[-1]),
+          ["QUORVALE frame."] + back)
+    heard = player.press("alt+a", "a", then=ABOUT)
+    check("the about dialog opened",
+          [u.split(" dialog ")[0] for u in heard if " dialog " in u], ["A propos.."])
+    check("the about dialog's title, version and blurb", heard[-1], ABOUT)
+    check("Alt+F4 closing the about dialog", player.press("alt+F4", then=back[-1]),
+          ["QUORVALE frame."] + back)
+    # Tab: the history, then Initialiser; Return presses it: a new game, an empty board.
+    check("Tab to Initialiser", player.press("Tab", "Tab", then="Initialiser push button.")[-1],
+          "Initialiser push button.")
+    player.session.keys("Return")
+    desktop.wait_until(lambda: not board_reader.treasures_shown(player.board), 30,
+                       "Return on Initialiser did not start a new game")
+    check("the board after Return on Initialiser",
+          {board_reader.cell(player.board, c, r).name for c in range(1, 11) for r in range(1, 11)},
+          {EMPTY})
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("game")
@@ -192,6 +241,7 @@ def main():
 
         lose(player, player.give_up())
         win(player, player.give_up())
+        dialogs_and_buttons(player)
 
         player.press("alt+g", then="Initialize.")
         session.keys("e")

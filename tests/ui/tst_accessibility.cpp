@@ -589,6 +589,14 @@ private slots:
                                << "BitBtn1" << name << "Close" << QAccessible::Button;
         QTest::newRow("about dialog") << "about"
                                       << "" << name << "A propos.." << QAccessible::Dialog;
+        // Read when the dialog opens, with its longer labels: what they leave out.
+        QTest::newRow("about dialog's description")
+            << "about"
+            << "" << QAccessible::Description
+            << "Quorvale, Version 1.0. Quorvale est le jeu de stratégie qu'il vous faut pour "
+               "développer votre capacité mentale sans aucune peine. Jouez-en, et vous serai "
+               "transformé sans nulle doute..."
+            << QAccessible::Dialog;
         QTest::newRow("about title") << "about"
                                      << "Label1" << name << "Quorvale" << QAccessible::StaticText;
         QTest::newRow("about version")

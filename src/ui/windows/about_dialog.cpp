@@ -26,6 +26,11 @@ TForm3::TForm3(QWidget* parent, const QByteArray& picture)
                  },
                  [this, picture] { showPicture(picture); });
     ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // What the dialog says of the game, for screen readers, which read it when the dialog
+    // opens: its title, version and blurb. They read the longer labels by themselves, but not
+    // labels of one or two words, nor the disabled memo.
+    setAccessibleDescription(ui->Label1->text() + QStringLiteral(", ") + ui->Label6->text() +
+                             QStringLiteral(". ") + ui->Memo1->toPlainText().simplified());
 }
 
 TForm3::~TForm3() = default;
