@@ -15,6 +15,9 @@ packages=(
     qt6-gtk-platformtheme adwaita-qt6 xdotool
     # the accessibility tests switch on the offscreen platform's accessibility
     qt6-base-private-dev
+    # the screen-reader tests: a private session bus, the accessibility bus, a window manager,
+    # synthetic keys and pointer, the screen reader Orca and the AT-SPI client library
+    dbus at-spi2-core openbox xdotool x11-utils orca python3-pyatspi
     # fuzzing and sanitizers (clang's runtime), hardening checks
     clang-14 libclang-rt-14-dev binutils file
     # llvm-symbolizer, which the sanitizers call to name the functions in their reports
