@@ -88,6 +88,7 @@ private slots:
 
     void writesOutsideAreIgnored_data();
     void writesOutsideAreIgnored();
+    void descriptionsFollowTheCells();
     void cellAtInvertsCellRect_data();
     void cellAtInvertsCellRect();
 
@@ -707,6 +708,42 @@ void tst_StringGrid::writesOutsideAreIgnored() {
             QCOMPARE(grid->cellText(col, row), QString("%1,%2").arg(col).arg(row));
         }
     }
+}
+
+// What a screen reader reads of a playing cell after its text: its headers, until its owner
+// says something of it; writing the cell's text drops what the owner said, which spoke of the
+// old text. Headers have no description.
+void tst_StringGrid::descriptionsFollowTheCells() {
+    for (int i = 1; i < 11; ++i) {
+        grid->setCellText(0, i, QString(QChar(u'A' + i - 1)));
+        grid->setCellText(i, 0, QString::number(i));
+    }
+    QCOMPARE(grid->cellDescription(3, 7), QStringLiteral("G 3"));
+    QCOMPARE(grid->cellDescription(10, 10), QStringLiteral("J 10"));
+    QCOMPARE(grid->cellDescription(0, 7), QString());
+    QCOMPARE(grid->cellDescription(0, 0), QString());
+
+    grid->setCellText(3, 7, QStringLiteral("0"));
+    grid->setCellDescription(3, 7, QStringLiteral("G 3, Nord 4"));
+    grid->setCellDescription(4, 7, QStringLiteral("G 4, Nord 4"));
+    grid->setCellDescription(0, 7, QStringLiteral("a header"));
+    grid->setCellDescription(11, 7, QStringLiteral("outside"));
+    QCOMPARE(grid->cellDescription(3, 7), QStringLiteral("G 3, Nord 4"));
+    QCOMPARE(grid->cellDescription(0, 7), QString());
+    QCOMPARE(grid->cellDescription(11, 7), QString());
+
+    grid->setCellText(3, 7, QStringLiteral("0")); // the same text: what was said still holds
+    QCOMPARE(grid->cellDescription(3, 7), QStringLiteral("G 3, Nord 4"));
+    grid->setCellText(3, 7, QString()); // new text: back to the headers
+    QCOMPARE(grid->cellDescription(3, 7), QStringLiteral("G 3"));
+
+    // A header's new text describes its row's cells, but for what their owner says of them.
+    grid->setCellText(0, 7, QStringLiteral("Z"));
+    QCOMPARE(grid->cellDescription(3, 7), QStringLiteral("Z 3"));
+    QCOMPARE(grid->cellDescription(4, 7), QStringLiteral("G 4, Nord 4"));
+    // Cells with no header text are described by the header they have.
+    grid->setCellText(5, 0, QString());
+    QCOMPARE(grid->cellDescription(5, 2), QStringLiteral("B"));
 }
 
 void tst_StringGrid::cellAtInvertsCellRect_data() {
