@@ -179,7 +179,7 @@ class Desktop:
         """Starts Orca with its default settings and waits until it says it is on."""
         # Orca refuses to start while another Orca of the same user runs anywhere on the
         # machine; wait for one a neighbouring test may still be closing.
-        wait_until(lambda: not _other_orcas(), 30,
+        wait_until(lambda: not _other_orcas(), 240,
                    "another Orca of this user is running on this machine (Orca refuses to "
                    "start twice): " + " ".join(map(str, _other_orcas())))
         master, slave = pty.openpty()

@@ -156,7 +156,10 @@ Expected SelectionModel::expect(const Input& input) {
         }
         break;
     case Kind::Wheel:
-        if (input.receiver == &board_ && board_.hasFocus()) {
+        // While the board has the focus the wheel is the board's, whether it reaches the board
+        // or the window, which hands it on. (Qt takes the soak's wheel events, sent straight to
+        // a widget, no further up; the window system's go up from the widget under the pointer.)
+        if (board_.hasFocus() && (input.receiver == &board_ || input.receiver == board_.window())) {
             wheelRemainder_ += input.delta;
             QPoint at = current();
             while (std::abs(wheelRemainder_) >= kWheelNotch) {
