@@ -37,6 +37,14 @@ def main():
 
     import os
     with desktop.Desktop("atspi") as session:
+        # Without an accessibility bus, or with no session bus at all, the game says nothing.
+        for what, env in (("no session bus", {k: v for k, v in session.env.items()
+                                              if k != "DBUS_SESSION_BUS_ADDRESS"}),
+                          ("a session bus, no screen reader", session.env)):
+            session.start_game([args.game], env=env)
+            session.keys("alt+g", "e")  # Game > Exit
+            check(f"the game's exit status with {what}", session.game.wait(30), 0)
+            check(f"the game's standard error with {what}", session.game_stderr(), "")
         session.enable_accessibility()
         session.start_game([args.game])
         os.environ.update(session.env)

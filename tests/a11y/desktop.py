@@ -215,13 +215,22 @@ class Desktop:
                 self._orca_seen.notify_all()
         os.close(master)
 
-    def start_game(self, argv, window_title="QUORVALE", timeout=30):
-        """Starts the game; its standard error goes to game-stderr.log."""
+    def start_game(self, argv, window_title="QUORVALE", timeout=30, env=None):
+        """Starts the game (with env in place of the desktop's environment, if given); its
+        standard error goes to game-stderr.log."""
         self._game_stderr = open(self.log_path("game-stderr"), "wb")
-        self.game = self._spawn("game", argv, stderr=self._game_stderr)
+        self.game = self._spawn("game", argv, stderr=self._game_stderr, env=env or self.env)
         self.game_window = wait_until(lambda: self._window(window_title), timeout,
                                       "the game's window did not appear")
+        # Keys go to the active window: wait until the window manager has made it the game's.
+        wait_until(lambda: self._active_window() == self.game_window, timeout,
+                   "the game's window did not become active")
         return self.game
+
+    def _active_window(self):
+        r = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
+                           text=True)
+        return r.stdout.strip()
 
     def _window(self, title):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.game.pid),
