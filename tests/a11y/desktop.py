@@ -67,8 +67,8 @@ def require_session(extra_missing=(), screen_reader=True):
 
 def _displays():
     """The X display numbers this test may use: QUORVALE_A11Y_DISPLAYS="41-49" or "41"."""
-    spec = os.environ.get("QUORVALE_A11Y_DISPLAYS", "41-49")
-    first, _, last = spec.partition("-")
+    wanted = os.environ.get("QUORVALE_A11Y_DISPLAYS", "41-49")
+    first, _, last = wanted.partition("-")
     return range(int(first), int(last or first) + 1)
 
 
