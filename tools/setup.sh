@@ -26,6 +26,14 @@ packages=(
     dpkg-dev desktop-file-utils appstream
     # the Windows resources and the cross-compiled rules
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64
+    # the whole game for Windows: Qt and libjpeg from Debian's source packages, built with the
+    # POSIX-thread cross compilers (apt-get source needs dpkg-dev, xz-utils and the mirror's
+    # certificates; flock from util-linux guards the cache)
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix xz-utils ca-certificates util-linux
+    # the Windows build under test: Wine, a virtual X server with a window manager, a driver
+    # of the mouse and keyboard; the X libraries Wine's display driver loads at run time
+    wine wine64 openbox xdotool libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1
+    libxinerama1 libxfixes3
     # fonts metric-compatible with the designed faces
     fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine
 )

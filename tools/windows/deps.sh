@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# deps.sh: builds Qt (Core, Gui, Widgets, Test) and libjpeg for 64-bit Windows, static, from
+# Debian's own source packages, into a cache folder kept between runs; prints that folder last.
+# A second run finds the folder's stamp and costs nothing. QUORVALE_CACHE_DIR moves the cache.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+
+# The source packages, pinned: Qt's build runs Debian's own moc, uic and rcc, which must be of
+# the same Qt release.
+qt_source=qt6-base=6.4.2+dfsg-10
+jpeg_source=libjpeg-turbo=1:2.1.5-2
+qt_release=6.4.2
+
+cache=${QUORVALE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale}
+name="windows-qtbase-${qt_source#*=}-libjpeg-turbo-${jpeg_source#*=1:}"
+prefix="$cache/$name"
+toolchain="$repo/cmake/mingw-w64.cmake"
+
+# Qt without everything the game does not use. Debian's +dfsg tarball drops the Wintab headers
+# (tabletevent, direct2d), and a static 6.4 with DirectWrite 3 leaves a font database class
+# unresolved when the game links.
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_static_runtime=ON
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
+    -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+    # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
+    -DFEATURE_dynamicgl=OFF
+)
+# SIMD would need nasm, and the game decodes one small picture.
+jpeg_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
+)
+
+# The stamp records what the folder was built from: other sources or options rebuild it.
+recipe=$(printf '%s\n' "$qt_source" "$jpeg_source" "${qt_options[@]}" "${jpeg_options[@]}" \
+    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)")
+stamp="$prefix/.built-from"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+exec 9>"$cache/.$name.lock"
+if ! flock -n 9; then
+    echo "deps: another build of $name is running; waiting for it" >&2
+    flock 9
+fi
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if [ "${host_qt%%+*}" != "$qt_release" ]; then
+    echo "deps: Debian's Qt is ${host_qt:-not installed}; the Windows build needs its tools" \
+        "at release $qt_release" >&2
+    exit 1
+fi
+
+bash "$here/deb_src.sh" "$qt_source" "$jpeg_source"
+
+rm -rf "$prefix"
+# The sources and build folders stay after a failure, so that the next run goes on from there.
+work="$cache/.$name.work"
+mkdir -p "$work"
+cd "$work"
+
+if [ ! -f sources-unpacked ]; then
+    echo "deps: fetching $qt_source $jpeg_source" >&2
+    rm -rf ./*
+    # As root apt downloads unsandboxed anyway (its _apt user cannot enter a home folder).
+    apt_options=(-qq)
+    [ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
+    apt-get source "${apt_options[@]}" "$qt_source" "$jpeg_source" >fetch.log 2>&1 ||
+        { cat fetch.log >&2; exit 1; }
+    touch sources-unpacked
+fi
+qt_dir=$(echo "$work"/qt6-base-*/)
+jpeg_dir=$(echo "$work"/libjpeg-turbo-*/)
+
+echo "deps: building libjpeg-turbo" >&2
+{
+    cmake -G Ninja -S "$jpeg_dir" -B jpeg-build -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${jpeg_options[@]}" -Wno-dev &&
+        cmake --build jpeg-build && cmake --install jpeg-build
+} >jpeg.log 2>&1 || { tail -n 40 jpeg.log >&2; exit 1; }
+
+echo "deps: building Qt $qt_release (about 15 minutes on two cores)" >&2
+cmake -G Ninja -S "$qt_dir" -B qt-build -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >qt-configure.log 2>&1 ||
+    { tail -n 40 qt-configure.log >&2; exit 1; }
+cmake --build qt-build >qt-build.log 2>&1 || { grep -m 20 -B 2 -A 8 'FAILED' qt-build.log >&2; exit 1; }
+cmake --install qt-build >/dev/null
+
+# The licences of what the game links from these builds, for the Windows package.
+licences="$prefix/share/licenses"
+copy_licence() { # component, source folder, files relative to it
+    local component=$1 from=$2
+    shift 2
+    mkdir -p "$licences/$component"
+    for file in "$@"; do
+        cp "$from/$file" "$licences/$component/"
+    done
+}
+copy_licence qtbase "$qt_dir" LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt \
+    debian/copyright src/corelib/text/UNICODE_LICENSE.txt src/corelib/tools/LICENSE.siphash \
+    src/gui/painting/QIMAGETRANSFORM_LICENSE.txt src/gui/painting/XCONSORTIUM_LICENSE.txt
+third="$qt_dir/src/3rdparty"
+copy_licence qtbase-freetype "$third/freetype" LICENSE.txt ZLIB-LICENSE.txt BDF-LICENSE.txt \
+    PCF-LICENSE.txt
+copy_licence qtbase-harfbuzz "$third/harfbuzz-ng" COPYING
+copy_licence qtbase-libpng "$third/libpng" LICENSE
+copy_licence qtbase-pcre2 "$third/pcre2" LICENCE LICENCE-SLJIT
+copy_licence qtbase-zlib "$third/zlib" LICENSE
+copy_licence qtbase-double-conversion "$third/double-conversion" LICENSE
+copy_licence qtbase-md4c "$third/md4c" LICENSE.md
+copy_licence qtbase-tinycbor "$third/tinycbor" LICENSE
+copy_licence qtbase-easing "$third/easing" LICENSE
+copy_licence qtbase-blake2 "$third/blake2" COPYING
+copy_licence qtbase-rfc6234 "$third/rfc6234" LICENSE
+copy_licence qtbase-sha3 "$third/sha3" BRG_ENDIAN_LICENSE CC0_LICENSE
+copy_licence libjpeg-turbo "$jpeg_dir" LICENSE.md README.ijg debian/copyright
+
+echo "$recipe" >"$stamp"
+cd "$cache"
+rm -rf "$work"
+du -sh "$prefix" | sed 's/^/deps: built, /' >&2
+echo "$prefix"
