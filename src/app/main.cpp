@@ -17,12 +17,18 @@
 namespace {
 
 // Without a display the platform plug-in aborts with a long, confusing report; say it plainly.
+// Only X11 and Wayland systems can lack one: Windows (and macOS) always have their desktop,
+// and set none of these variables.
 bool displayAvailable() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value != nullptr && *value != '\0';
     };
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
 }
 
 } // namespace
