@@ -7,6 +7,7 @@
 #include "button_keys.h"
 #include "chosen_mark_menu_style.h"
 #include "colour_schemes.h"
+#include "fixed_frame.h"
 #include "fonts.h"
 #include "text_fitting.h"
 #include "ui_main_window.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     // The window keeps its designed size: the frame can't be dragged and maximising does
     // nothing, but the window can still be moved.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    quorvale::ui::keepFixedSizeFrame(this);
 
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         StringGrid1SelectCell(ACol, ARow, CanSelect);
