@@ -3,5 +3,10 @@
 # Warnings become errors where a preset sets CMAKE_COMPILE_WARNING_AS_ERROR (ci, asan).
 function(quorvale_project_target target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    # GCC 12 for Windows warns of overlapping copies inside std::string's own concatenation at
+    # -O2 (GCC bug 105329), where there are none.
+    if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     quorvale_harden(${target})
 endfunction()

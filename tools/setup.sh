@@ -36,6 +36,8 @@ packages=(
     libxinerama1 libxfixes3
     # fonts metric-compatible with the designed faces
     fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine
+    # the fallback face, and the one the Windows tests' font folder falls back to
+    fonts-dejavu-core
 )
 
 missing=()

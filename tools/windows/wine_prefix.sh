@@ -26,4 +26,19 @@ DISPLAY= "$wine" wineboot --init >"$prefix/wineboot.log" 2>&1 ||
 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
     >>"$prefix/wineboot.log" 2>&1
 /usr/lib/wine/wineserver64 --wait
+
+# Qt's offscreen platform reads its fonts from one folder (QT_QPA_FONTDIR): the faces the game
+# is designed for, or their metric twins, as a Windows machine has them.
+mkdir -p "$prefix/qt-fonts"
+# Tahoma is left out: this Wine has none of its own, and the game brings Wine's (fonts.cpp).
+for font in /usr/share/fonts/truetype/liberation/LiberationSans-{Regular,Bold}.ttf \
+    /usr/share/fonts/truetype/liberation/LiberationSansNarrow-{Regular,Bold}.ttf \
+    /usr/share/fonts/truetype/crosextra/{Carlito,Caladea}-{Regular,Bold}.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold}.ttf; do
+    if [ ! -f "$font" ]; then
+        echo "wine_prefix: $font is missing (tools/setup.sh installs it)" >&2
+        exit 1
+    fi
+    ln -sf "$font" "$prefix/qt-fonts/"
+done
 touch "$prefix/.made"
