@@ -1,5 +1,6 @@
-# hardening.cmake: the exploit mitigations every Linux build of the game carries by default,
-# given to each of our own targets by quorvale_project_target (project_targets.cmake).
+# hardening.cmake: the exploit mitigations every Linux build of the game carries by default, and
+# those of the Windows build, given to each of our own targets by quorvale_project_target
+# (project_targets.cmake).
 # Leaves QUORVALE_UNHARDENED_BECAUSE empty when they apply, or says why they do not;
 # QUORVALE_FORTIFIED_CONFIG is a condition, true in the configurations built fortified.
 set(QUORVALE_UNHARDENED_BECAUSE "")
@@ -7,8 +8,8 @@ if(QUORVALE_SANITIZE OR QUORVALE_FUZZ)
     # The sanitizer runtimes replace the allocator and the string functions, and the fortified
     # variants would hide accesses from them.
     set(QUORVALE_UNHARDENED_BECAUSE "a sanitizer build checks memory its own way")
-elseif(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    set(QUORVALE_UNHARDENED_BECAUSE "the mitigations here are those of Linux (ELF) builds")
+elseif(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT MINGW)
+    set(QUORVALE_UNHARDENED_BECAUSE "the mitigations here are those of Linux and MinGW builds")
 elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(Clang|GNU)$")
     set(QUORVALE_UNHARDENED_BECAUSE "the flags here are those of g++ and clang++")
 endif()
@@ -17,7 +18,7 @@ endif()
 # toolchain that already defines _FORTIFY_SOURCE gets ours instead, with no redefinition warning.
 set(QUORVALE_FORTIFIED_CONFIG "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
 
-if(NOT QUORVALE_UNHARDENED_BECAUSE)
+if(NOT QUORVALE_UNHARDENED_BECAUSE AND NOT MINGW)
     include(CheckPIESupported)
     check_pie_supported(OUTPUT_VARIABLE quorvale_pie_output LANGUAGES CXX)
     if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
@@ -29,6 +30,12 @@ endif()
 # The mitigations of one target: nothing where QUORVALE_UNHARDENED_BECAUSE says why not.
 function(quorvale_harden target)
     if(QUORVALE_UNHARDENED_BECAUSE)
+        return()
+    endif()
+    if(MINGW)
+        # Windows moves the program to a random address (anywhere in the 64-bit space) and
+        # executes nothing from its data. Recent linkers do this unasked; these say so.
+        target_link_options(${target} PRIVATE LINKER:--dynamicbase,--high-entropy-va,--nxcompat)
         return()
     endif()
     # A position-independent executable, so that address-space randomisation moves the game's

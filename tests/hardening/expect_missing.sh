@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# expect_missing.sh MITIGATION BINARY: check_hardening.sh must reject BINARY for lacking
-# MITIGATION, and for nothing else.
+# expect_missing.sh MITIGATION BINARY [CHECK]: the check (check_hardening.sh, or the script
+# CHECK) must reject BINARY for lacking MITIGATION, and for nothing else.
 set -uo pipefail
 expected=$1
 binary=$2
+check=${3:-$(dirname "$0")/check_hardening.sh}
 
-output=$(bash "$(dirname "$0")/check_hardening.sh" "$binary")
+output=$(bash "$check" "$binary")
 status=$?
 missing=$(sed -n 's/^missing: \([a-z_]*\).*/\1/p' <<<"$output" | tr '\n' ' ')
 echo "$output"
