@@ -1,5 +1,10 @@
 # packaging.cmake: the Debian package of the game, built by CPack from the install rules.
-# Its version (1.0.0.0) and one-line summary are those of project().
+# Its version (1.0.0.0) and one-line summary are those of project(). A Windows build makes the
+# Windows package instead.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows_package.cmake)
+    return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvale)
 # CPack's default drops the fourth number: name all four.

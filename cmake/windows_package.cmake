@@ -1,0 +1,42 @@
+# windows_package.cmake: the Windows package: quorvale.exe with the licences of what it links,
+# in one ZIP (quorvale-1.0.0.0-win64.zip) made by CPack from the install rules.
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME quorvale)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Projet Quorvale")
+set(CPACK_PACKAGE_FILE_NAME quorvale-${PROJECT_VERSION}-win64)
+
+# Qt (LGPL-3.0) and libjpeg-turbo, as tools/windows/deps.sh kept their licences beside them.
+set(quorvale_dependency_licences ${QUORVALE_WINDOWS_DEPS}/share/licenses)
+if(NOT IS_DIRECTORY ${quorvale_dependency_licences})
+    message(FATAL_ERROR "No licences of Qt and libjpeg in ${quorvale_dependency_licences}: "
+                        "QUORVALE_WINDOWS_DEPS must name a folder made by tools/windows/deps.sh")
+endif()
+install(DIRECTORY ${quorvale_dependency_licences}/ DESTINATION licences)
+# The compiler's runtime, linked in too: mingw-w64's (winpthreads among it) and GCC's
+# libstdc++ and libgcc, as Debian records their licences.
+foreach(runtime "mingw-w64-common;mingw-w64-runtime" "gcc-mingw-w64-base;gcc-runtime")
+    list(GET runtime 0 package)
+    list(GET runtime 1 folder)
+    if(NOT EXISTS /usr/share/doc/${package}/copyright)
+        message(FATAL_ERROR "/usr/share/doc/${package}/copyright is missing (Debian: ${package})")
+    endif()
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION licences/${folder})
+endforeach()
+
+# What is inside, and how to rebuild it against a Qt of one's own, as the LGPL allows.
+find_package(Git QUIET)
+set(QUORVALE_SOURCE_REVISION "")
+if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} describe --always --dirty
+                    OUTPUT_VARIABLE QUORVALE_SOURCE_REVISION OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET)
+endif()
+if(QUORVALE_SOURCE_REVISION)
+    set(QUORVALE_SOURCE_REVISION " (revision ${QUORVALE_SOURCE_REVISION})")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/res/windows_readme.txt.in
+               ${CMAKE_CURRENT_BINARY_DIR}/README.txt NEWLINE_STYLE CRLF @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
+
+include(CPack)
