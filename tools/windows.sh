@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# windows.sh: builds the whole game for 64-bit Windows on Debian 12: sets up what is missing,
+# builds Qt and libjpeg for Windows once (kept in a cache folder, tools/windows/deps.sh), the
+# game with mingw-w64, its ZIP package and the Wine prefix its tests run in. Prints the path of
+# quorvale.exe as its last line. QUORVALE_CACHE_DIR moves the cache; arguments go to CMake's
+# configuration (e.g. -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# What the steps print goes to the error stream; the output is the one path.
+exec 3>&1 1>&2
+
+bash tools/setup.sh
+QUORVALE_WINDOWS_DEPS=$(bash tools/windows/deps.sh | tail -n 1)
+export QUORVALE_WINDOWS_DEPS
+cmake --preset windows "$@" >/dev/null
+cmake --build --preset windows --target quorvale
+bash tools/windows/wine_prefix.sh build/windows/wine
+cpack --config build/windows/CPackConfig.cmake -B build/windows/package >/dev/null
+echo "windows: package $PWD/build/windows/package/quorvale-1.0.0.0-win64.zip"
+echo "$PWD/build/windows/src/app/quorvale.exe" >&3
