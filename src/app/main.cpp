@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "random_source.h"
 #include "rules_dialog.h"
+#include "under_wine.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    quorvale::ui::chooseTextEngineUnderWine();
     quorvale::ui::applyHighDpiPolicy();
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));

@@ -10,6 +10,8 @@
 #include <QObject>
 
 #include <windows.h>
+
+#include "under_wine.h"
 #endif
 
 namespace quorvale::ui {
@@ -17,11 +19,6 @@ namespace quorvale::ui {
 #ifdef Q_OS_WIN
 
 namespace {
-
-bool runsUnderWine() {
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 // Windows keeps a fixed-size window at its size through the limits the window gives it
 // (WM_GETMINMAXINFO, which Qt answers), and its sizing frame stays. Under Wine the X window

@@ -98,6 +98,14 @@ QFont designFont(Face face, int pixelSize, bool bold) {
     font.setFamilies(familiesFor(face));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+#ifdef Q_OS_WIN
+    // Without Windows' Tahoma, Wine's is placed by its own widths, as on Linux: fully hinted,
+    // as Windows would hint it, its text is some 6 % wider than the layout has room for. (Qt's
+    // GDI engine hints anyway; see under_wine.h.)
+    if (face == Face::Tahoma && registerWineTahoma()) {
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+    }
+#endif
     return font;
 }
 
