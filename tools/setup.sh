@@ -31,8 +31,9 @@ packages=(
     # certificates; flock from util-linux guards the cache)
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix xz-utils ca-certificates util-linux
     # the Windows build under test: Wine, a virtual X server with a window manager, a driver
-    # of the mouse and keyboard; the X libraries Wine's display driver loads at run time
-    wine wine64 openbox xdotool libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1
+    # of the mouse and keyboard, X's window queries and pictures of the windows; the X
+    # libraries Wine's display driver loads at run time
+    wine wine64 openbox xdotool x11-utils imagemagick libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1
     libxinerama1 libxfixes3
     # fonts metric-compatible with the designed faces
     fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine

@@ -10,9 +10,8 @@ cd "$(dirname "$0")/.."
 exec 3>&1 1>&2
 
 bash tools/setup.sh
-QUORVALE_WINDOWS_DEPS=$(bash tools/windows/deps.sh | tail -n 1)
-export QUORVALE_WINDOWS_DEPS
-cmake --preset windows "$@" >/dev/null
+deps=$(bash tools/windows/deps.sh | tail -n 1)
+cmake --preset windows -DQUORVALE_WINDOWS_DEPS="$deps" "$@" >/dev/null
 cmake --build --preset windows --target quorvale
 bash tools/windows/wine_prefix.sh build/windows/wine
 cpack --config build/windows/CPackConfig.cmake -B build/windows/package >/dev/null

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# gui_smoke.sh PREFIX quorvale.exe OUTDIR: plays the Windows game under Wine on a virtual X
-# display with a window manager, through the mouse and keyboard as a player would: the window
-# comes up, keeps its size, a click makes a turn, the 15th try brings the message box, both
-# dialogs open, and Game > Exit ends the program with status 0. Pictures land in OUTDIR.
-# QUORVALE_XVFB_DISPLAY (e.g. :32) names the display to use; by default the first free one.
+# gui_smoke.sh PREFIX quorvale.exe OUTDIR: plays the Windows game under Wine on the desktop
+# wine_desktop.sh gives it, through the mouse and keyboard as a player would: the window comes
+# up, keeps its size, a click makes a turn, the 15th try brings the message box, both dialogs
+# open with their texts inside them, and Game > Exit ends the program with status 0. Pictures
+# land in OUTDIR.
 set -uo pipefail
 
 prefix=$(cd "${1:?usage: gui_smoke.sh PREFIX quorvale.exe OUTDIR}" && pwd)
@@ -30,12 +30,10 @@ wait_for() {
 }
 
 export WINEPREFIX=$prefix WINEDEBUG=-all
-wineserver=/usr/lib/wine/wineserver64
-# A Wine session keeps the display its first program found: one begun by the offscreen tests
-# has none. This test runs alone (RUN_SERIAL), so it ends that session, begins its own on its
-# display, and ends it again for the tests after it.
-"$wineserver" --kill 2>/dev/null
-timeout 30 "$wineserver" --wait
+[ -n "${DISPLAY:-}" ] || {
+    echo "gui_smoke: run it on a desktop: wine_desktop.sh PREFIX gui_smoke.sh ..." >&2
+    exit 2
+}
 
 # Whether the X window $1 is on the screen (a hidden or destroyed one is not).
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
@@ -45,34 +43,9 @@ scratch=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    "$wineserver" --kill 2>/dev/null
-    timeout 30 "$wineserver" --wait
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-
-# The display and its window manager.
-if [ -n "${QUORVALE_XVFB_DISPLAY:-}" ]; then
-    Xvfb "$QUORVALE_XVFB_DISPLAY" -screen 0 1024x768x24 -nolisten tcp 2>"$scratch/xvfb.log" &
-    pids+=($!)
-    export DISPLAY=$QUORVALE_XVFB_DISPLAY
-else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
-        2>"$scratch/xvfb.log" &
-    pids+=($!)
-    wait_for 10 test -s "$scratch/display" || {
-        cat "$scratch/xvfb.log"
-        exit 1
-    }
-    export DISPLAY=:$(cat "$scratch/display")
-fi
-wait_for 10 xdpyinfo >/dev/null 2>&1 || wait_for 10 xdotool getmouselocation >/dev/null 2>&1 || {
-    echo "FAIL: the virtual display $DISPLAY did not come up"
-    exit 1
-}
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
 
 # The program alone in a folder of its own: it must need nothing beside it.
 mkdir "$scratch/game"
@@ -106,10 +79,15 @@ snap start
 geometry() { xdotool getwindowgeometry "$main" | sed -n 's/^ *Geometry: //p'; }
 designed=$(geometry)
 hints=$(xprop -id "$main" WM_NORMAL_HINTS _MOTIF_WM_HINTS)
-[ "$designed" = "649x553" ] && pass "client area 649 x 553 (534 below the 19-pixel menu bar)" ||
-    fail "client area $designed, designed 649x553"
-grep -q "program specified minimum size: 649 by 553" <<<"$hints" &&
-    grep -q "program specified maximum size: 649 by 553" <<<"$hints" &&
+# The client area is 649 x 534 below the menu bar, whose height is the menu font's.
+width=${designed%x*} height=${designed#*x}
+if [ "$width" = 649 ] && [ "$height" -ge $((534 + 17)) ] && [ "$height" -le $((534 + 26)) ]; then
+    pass "client area 649 x 534 below a menu bar of $((height - 534)) px"
+else
+    fail "client area $designed, designed 649 x 534 below the menu bar"
+fi
+grep -q "program specified minimum size: $width by $height" <<<"$hints" &&
+    grep -q "program specified maximum size: $width by $height" <<<"$hints" &&
     pass "the window manager is told the size is fixed" ||
     fail "no fixed size hints: $hints"
 # _MOTIF_WM_HINTS: flags, functions (16 maximise, 2 resize), decorations (64 maximise box).
@@ -134,15 +112,16 @@ snap after-resizes
 
 # A turn: a click on the board's cell C3 (30 x 35 cells, row and column 0 are headers, the
 # board starts 5 px below the menu bar). The board's cell and the history's first line change.
-cell_x=$((2 + 3 * 32 + 15)) cell_y=$((19 + 5 + 2 + 3 * 37 + 17))
+menu=$((height - 534))
+cell_x=$((2 + 3 * 32 + 15)) cell_y=$((menu + 5 + 2 + 3 * 37 + 17))
 region() { import -window "$main" -crop "$1" +repage "$scratch/$2.png" 2>/dev/null; }
 region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-before
-region 268x30+376+$((19 + 5 + 33)) line-before
+region 268x30+376+$((menu + 5 + 33)) line-before
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool mousemove --window "$main" $cell_x $cell_y click 1
 sleep 1
 region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-after
-region 268x30+376+$((19 + 5 + 33)) line-after
+region 268x30+376+$((menu + 5 + 33)) line-after
 differs() { [ "$(compare -metric AE "$scratch/$1-before.png" "$scratch/$1-after.png" null: 2>&1)" != 0 ]; }
 differs cell && differs line && pass "a click on the board makes a turn" ||
     fail "a click on the board changed $(differs cell && echo the cell || echo not the cell) and $(differs line && echo the history || echo not the history)"
@@ -158,7 +137,7 @@ for row in 1 2 4 5; do
         [ "$row$col" = 33 ] && continue
         box=$(others | head -n 1)
         [ -z "$box" ] || break
-        xdotool mousemove --window "$main" $((2 + col * 32 + 15)) $((19 + 5 + 2 + row * 37 + 17)) click 1
+        xdotool mousemove --window "$main" $((2 + col * 32 + 15)) $((menu + 5 + 2 + row * 37 + 17)) click 1
         tries=$((tries + 1))
         sleep 0.3
     done
@@ -172,7 +151,7 @@ if [ -n "$box" ]; then
     wait_for 10 gone "$box" && pass "OK closes the box" ||
         fail "the box stays after OK"
     # Back to the main window, by a click on its counts (which do nothing).
-    xdotool mousemove --window "$main" 100 $((19 + 440)) click 1
+    xdotool mousemove --window "$main" 100 $((menu + 440)) click 1
 else
     fail "no message box after $tries tries"
 fi
@@ -211,6 +190,16 @@ dialog() { # KEY TITLE-PATTERN PICTURE
     fi
 }
 dialog c '^Comment Jouer' rules
+# The rules' lines are centred in the dialog: the strips 3 px wide along its left and right
+# edges, down to its Close button, hold nothing but the dialog's grey.
+if [ -f "$out/rules.png" ]; then
+    rules_width=$(identify -format %w "$out/rules.png")
+    strips=$(for x in 0 $((rules_width - 3)); do
+        convert "$out/rules.png" -crop 3x200+$x+0 +repage -format '%k ' info:
+    done)
+    [ "$strips" = "1 1 " ] && pass "the rules' lines stay inside their dialog" ||
+        fail "the rules' text runs into the dialog's edges (colours in the edge strips: $strips)"
+fi
 dialog a '^A propos' about
 
 # Game > Exit ends the program.
