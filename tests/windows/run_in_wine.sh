@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # run_in_wine.sh PREFIX PROGRAM.exe [ARGUMENTS...]: runs a Windows test program under 64-bit
 # Wine in the prefix PREFIX (made by tools/windows/wine_prefix.sh) and ends with its status.
-# ctest starts every Windows test through this script (CMAKE_CROSSCOMPILING_EMULATOR).
+# ctest starts every Windows test through this script (CMAKE_CROSSCOMPILING_EMULATOR). A test
+# started alone waits some 2.5 s for Wine's session to start: the windows test preset runs four
+# at a time, which keeps one session going (a whole run: 50 s rather than 7 minutes).
 set -euo pipefail
 
 prefix=${1:?usage: run_in_wine.sh PREFIX PROGRAM.exe [ARGUMENTS...]}
