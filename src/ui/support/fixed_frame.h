@@ -1,5 +1,4 @@
-// fixed_frame.h: the main window's frame on Windows: its maximise box, and its size kept under
-// Wine.
+// fixed_frame.h: the main window's frame on Windows, and its fixed size under Wine.
 #pragma once
 
 class QWidget;
