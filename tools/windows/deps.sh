@@ -95,7 +95,7 @@ echo "deps: building libjpeg-turbo" >&2
         cmake --build jpeg-build && cmake --install jpeg-build
 } >jpeg.log 2>&1 || { tail -n 40 jpeg.log >&2; exit 1; }
 
-echo "deps: building Qt $qt_release (about 15 minutes on two cores)" >&2
+echo "deps: building Qt $qt_release (about 12 minutes on two cores)" >&2
 cmake -G Ninja -S "$qt_dir" -B qt-build -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" >qt-configure.log 2>&1 ||
