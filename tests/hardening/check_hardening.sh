@@ -39,17 +39,8 @@ has_stack_protector() { grep -qx __stack_chk_fail <<<"$imports"; }
 # __stack_chk_fail ends in _fail, so only the checked library functions match.
 fortified_functions() { grep -E '^__[a-z0-9_]+_chk$' <<<"$imports" | tr '\n' ' '; }
 
-failures=0
-report() { # NAME WHAT-WAS-FOUND CHECK...
-    local name=$1 found=$2
-    shift 2
-    if "$@"; then
-        echo "ok: $name"
-    else
-        echo "missing: $name (found: $found)"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 report pie "type '$elf_type', FLAGS_1 '$flags_1', file says '$kind'" is_pie
 report relro "segments: $(tr '\n' ' ' <<<"$segments")" has_relro

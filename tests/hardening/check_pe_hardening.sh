@@ -22,17 +22,8 @@ has_bit() { [ $((characteristics & $1)) -ne 0 ]; }
 # Randomised base (0x40) anywhere in the 64-bit space (0x20), with relocations to move by.
 movable() { has_bit 0x40 && has_bit 0x20 && [ -n "$relocations" ] && [ $((16#$relocations)) -gt 0 ]; }
 
-failures=0
-report() { # NAME WHAT-WAS-FOUND CHECK...
-    local name=$1 found=$2
-    shift 2
-    if "$@"; then
-        echo "ok: $name"
-    else
-        echo "missing: $name (found: $found)"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=report.sh
+source "$(dirname "$0")/report.sh"
 
 found=$(printf 'DllCharacteristics 0x%04x, .reloc size %s' "$characteristics" "${relocations:-none}")
 report aslr "$found" movable

@@ -1,5 +1,6 @@
 // tst_windows_resources.cpp: reads back the compiled resource script and checks what Windows
 // will find in the executable: the version record, the icon and the manifest.
+#include "version_record_texts.h"
 #include "windows_resource_file.h"
 
 #include <QFile>
@@ -118,30 +119,7 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    void stringTable_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("CompanyName") << "CompanyName"
-                                     << "Projet Quorvale";
-        QTest::newRow("FileDescription") << "FileDescription"
-                                         << "";
-        QTest::newRow("FileVersion") << "FileVersion"
-                                     << "1.0.0.0";
-        QTest::newRow("InternalName") << "InternalName"
-                                      << "";
-        QTest::newRow("LegalCopyright") << "LegalCopyright"
-                                        << "Libre de droits";
-        QTest::newRow("LegalTrademarks") << "LegalTrademarks"
-                                         << "";
-        QTest::newRow("OriginalFilename") << "OriginalFilename"
-                                          << "Quorvale";
-        QTest::newRow("ProductName") << "ProductName"
-                                     << "Quorvale";
-        QTest::newRow("ProductVersion") << "ProductVersion"
-                                        << "1.0.0.0";
-        QTest::newRow("Comments") << "Comments"
-                                  << "";
-    }
+    void stringTable_data() { quorvale::testing::addVersionTextRows(); }
     void stringTable() {
         QFETCH(QString, key);
         QFETCH(QString, expected);

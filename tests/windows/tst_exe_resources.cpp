@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "version_record_texts.h"
+
 namespace {
 
 constexpr WORD frenchLanguage = 0x040C;
@@ -131,30 +133,7 @@ private slots:
         QCOMPARE(translation[1], westernCodePage);
     }
 
-    void versionText_data() {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("CompanyName") << "CompanyName"
-                                     << "Projet Quorvale";
-        QTest::newRow("FileDescription") << "FileDescription"
-                                         << "";
-        QTest::newRow("FileVersion") << "FileVersion"
-                                     << "1.0.0.0";
-        QTest::newRow("InternalName") << "InternalName"
-                                      << "";
-        QTest::newRow("LegalCopyright") << "LegalCopyright"
-                                        << "Libre de droits";
-        QTest::newRow("LegalTrademarks") << "LegalTrademarks"
-                                         << "";
-        QTest::newRow("OriginalFilename") << "OriginalFilename"
-                                          << "Quorvale";
-        QTest::newRow("ProductName") << "ProductName"
-                                     << "Quorvale";
-        QTest::newRow("ProductVersion") << "ProductVersion"
-                                        << "1.0.0.0";
-        QTest::newRow("Comments") << "Comments"
-                                  << "";
-    }
+    void versionText_data() { quorvale::testing::addVersionTextRows(); }
     void versionText() {
         QFETCH(QString, key);
         QFETCH(QString, expected);
