@@ -11,13 +11,14 @@ packages=(
     libxcb1-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev xvfb xauth
-    # the desktop themes the looks tests try the game on, and the tool that closes its windows
-    qt6-gtk-platformtheme adwaita-qt6 xdotool
+    # the desktop themes the looks tests try the game on
+    qt6-gtk-platformtheme adwaita-qt6
     # the accessibility tests switch on the offscreen platform's accessibility
     qt6-base-private-dev
-    # the screen-reader tests: a private session bus, the accessibility bus, a window manager,
-    # synthetic keys and pointer, the screen reader Orca and the AT-SPI client library
-    dbus at-spi2-core openbox xdotool x11-utils orca python3-pyatspi
+    # the desktop tests: a window manager, synthetic keys and pointer (and closing a window as
+    # another program would), X's window queries; for the screen reader, a private session
+    # bus, the accessibility bus, Orca and the AT-SPI client library
+    openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
     # fuzzing and sanitizers (clang's runtime), hardening checks
     clang-14 libclang-rt-14-dev binutils file
     # llvm-symbolizer, which the sanitizers call to name the functions in their reports
@@ -30,11 +31,10 @@ packages=(
     # POSIX-thread cross compilers (apt-get source needs dpkg-dev, xz-utils and the mirror's
     # certificates; flock from util-linux guards the cache)
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix xz-utils ca-certificates util-linux
-    # the Windows build under test: Wine, a virtual X server with a window manager, a driver
-    # of the mouse and keyboard, X's window queries and pictures of the windows; the X
-    # libraries Wine's display driver loads at run time
-    wine wine64 openbox xdotool x11-utils imagemagick libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1
-    libxinerama1 libxfixes3
+    # the Windows build under test: Wine, pictures of its windows, and the X libraries Wine's
+    # display driver loads at run time
+    wine wine64 imagemagick
+    libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
     # fonts metric-compatible with the designed faces
     fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine
     # the fallback face, and the one the Windows tests' font folder falls back to
