@@ -1,5 +1,4 @@
 // main.cpp: the game's entry: the application, its three windows, the event loop.
-#include <QDir>
 #include <QIcon>
 
 #include <cstdio>

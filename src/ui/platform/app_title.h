@@ -5,6 +5,8 @@
 
 namespace quorvale::ui {
 
-inline QString applicationTitle() { return QStringLiteral("Quorvale"); }
+inline QString applicationTitle() {
+    return QStringLiteral("Quorvale");
+}
 
 } // namespace quorvale::ui
