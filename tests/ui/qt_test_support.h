@@ -50,7 +50,9 @@ private:
 inline QPoint inWindow(const QWidget* widget, QPoint local) {
     return widget->mapTo(widget->window(), local);
 }
-inline QWindow* windowOf(const QWidget* widget) { return widget->window()->windowHandle(); }
+inline QWindow* windowOf(const QWidget* widget) {
+    return widget->window()->windowHandle();
+}
 
 inline void clickAt(const QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton,
                     Qt::KeyboardModifiers modifiers = {}) {
