@@ -1,12 +1,11 @@
 // tst_windows_resources.cpp: reads back the compiled resource script and checks what Windows
 // will find in the executable: the version record, the icon and the manifest.
-#include "version_record_texts.h"
 #include "windows_resource_file.h"
+#include "windows_resources_expected.h"
 
 #include <QFile>
 #include <QHash>
 #include <QTest>
-#include <QXmlStreamReader>
 
 using namespace quorvale::winres;
 
@@ -18,30 +17,6 @@ const QString frenchTableKey = QStringLiteral("040C04E4");
 const ResourceId versionName{1, {}};
 const ResourceId manifestName{1, {}};
 const ResourceId iconGroupName{0, QStringLiteral("MAINICON")};
-
-// Every attribute of the manifest by element path and name, e.g.
-// "assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel@level".
-QHash<QString, QStringList> manifestAttributes(const QByteArray& xml, QString* error) {
-    QHash<QString, QStringList> attributes;
-    QStringList path;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path.append(reader.name().toString());
-            const QString element = path.join(u'/');
-            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-                attributes[element + u'@' + attribute.name().toString()].append(
-                    attribute.value().toString());
-            }
-        } else if (reader.isEndElement()) {
-            path.removeLast();
-        }
-    }
-    if (reader.hasError())
-        *error = reader.errorString();
-    return attributes;
-}
 
 } // namespace
 
@@ -153,37 +128,14 @@ private slots:
         QCOMPARE(*word(translation->binary, 2), westernCodePage);
     }
 
-    void manifest_data() {
-        QTest::addColumn<QString>("attribute");
-        QTest::addColumn<QString>("expected");
-        const QString controls =
-            QStringLiteral("assembly/dependency/dependentAssembly/assemblyIdentity@");
-        QTest::newRow("common controls") << controls + "name"
-                                         << "Microsoft.Windows.Common-Controls";
-        QTest::newRow("common controls version 6") << controls + "version"
-                                                   << "6.0.0.0";
-        QTest::newRow("common controls type") << controls + "type"
-                                              << "win32";
-        QTest::newRow("common controls any processor") << controls + "processorArchitecture"
-                                                       << "*";
-        QTest::newRow("common controls key") << controls + "publicKeyToken"
-                                             << "6595b64144ccf1df";
-        QTest::newRow("common controls any language") << controls + "language"
-                                                      << "*";
-        const QString level = QStringLiteral(
-            "assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel@");
-        QTest::newRow("runs as invoker") << level + "level"
-                                         << "asInvoker";
-        QTest::newRow("no UI access") << level + "uiAccess"
-                                      << "false";
-    }
+    void manifest_data() { quorvale::testing::addManifestRows(); }
     void manifest() {
         QFETCH(QString, attribute);
         QFETCH(QString, expected);
         QString error;
         const auto manifest = single(RT_MANIFEST, manifestName);
         QVERIFY2(manifest, "no single manifest with id 1");
-        const auto attributes = manifestAttributes(manifest->data, &error);
+        const auto attributes = quorvale::testing::manifestAttributes(manifest->data, &error);
         QVERIFY2(error.isEmpty(), qPrintable("manifest is not well-formed XML: " + error));
         QCOMPARE(attributes.value(attribute), QStringList{expected});
     }

@@ -1,43 +1,20 @@
 // tst_exe_resources.cpp: reads the version record, the icon and the manifest back out of the
 // built quorvale.exe through the Win32 calls Windows itself uses for them.
 #include <QDir>
+#include <QHash>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <windows.h>
 
 #include <optional>
 #include <vector>
 
-#include "version_record_texts.h"
+#include "windows_resources_expected.h"
 
 namespace {
 
 constexpr WORD frenchLanguage = 0x040C;
 constexpr WORD westernCodePage = 1252;
-
-// Every attribute of the manifest by element path and name, e.g.
-// "assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel@level".
-QHash<QString, QStringList> manifestAttributes(const QByteArray& xml, QString* error) {
-    QHash<QString, QStringList> attributes;
-    QStringList path;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path.append(reader.name().toString());
-            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-                attributes[path.join(u'/') + u'@' + attribute.name().toString()].append(
-                    attribute.value().toString());
-            }
-        } else if (reader.isEndElement()) {
-            path.removeLast();
-        }
-    }
-    if (reader.hasError())
-        *error = reader.errorString();
-    return attributes;
-}
 
 } // namespace
 
@@ -169,31 +146,14 @@ private slots:
         QCOMPARE(colour.bmBitsPixel, WORD(32));
     }
 
-    void manifest_data() {
-        QTest::addColumn<QString>("attribute");
-        QTest::addColumn<QString>("expected");
-        const QString controls =
-            QStringLiteral("assembly/dependency/dependentAssembly/assemblyIdentity@");
-        QTest::newRow("common controls") << controls + "name"
-                                         << "Microsoft.Windows.Common-Controls";
-        QTest::newRow("common controls version 6") << controls + "version"
-                                                   << "6.0.0.0";
-        QTest::newRow("common controls key") << controls + "publicKeyToken"
-                                             << "6595b64144ccf1df";
-        const QString level = QStringLiteral(
-            "assembly/trustInfo/security/requestedPrivileges/requestedExecutionLevel@");
-        QTest::newRow("runs as invoker") << level + "level"
-                                         << "asInvoker";
-        QTest::newRow("no UI access") << level + "uiAccess"
-                                      << "false";
-    }
+    void manifest_data() { quorvale::testing::addManifestRows(); }
     void manifest() {
         QFETCH(QString, attribute);
         QFETCH(QString, expected);
         const auto xml = resource(MAKEINTRESOURCEW(1), RT_MANIFEST);
         QVERIFY2(xml, "no manifest with the id Windows reads at start (1)");
         QString error;
-        const auto attributes = manifestAttributes(*xml, &error);
+        const auto attributes = quorvale::testing::manifestAttributes(*xml, &error);
         QVERIFY2(error.isEmpty(), qPrintable("the manifest is not well-formed XML: " + error));
         QCOMPARE(attributes.value(attribute), QStringList{expected});
     }
