@@ -26,6 +26,8 @@ private slots:
         qWarning() << "QSpiApplication::keyEventError "
                    << "org.freedesktop.DBus.Error.NoReply"
                    << "Did not receive a reply.";
+        // Then the late answer itself, which finds the key already delivered.
+        qWarning("QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
         // The same call failing for another reason, and any other warning, are not dropped.
         qWarning() << "QSpiApplication::keyEventError "
                    << "org.freedesktop.DBus.Error.ServiceUnknown"
@@ -33,11 +35,13 @@ private slots:
         qWarning("quorvale: about picture: not a JPEG file");
         qDebug() << "QSpiApplication::keyEventError "
                  << "org.freedesktop.DBus.Error.NoReply";
+        qWarning("QSpiApplication::notifyKeyboardListenerCallback with a queued key called");
         qInstallMessageHandler(testLog);
-        QCOMPARE(passedOn.size(), 3);
+        QCOMPARE(passedOn.size(), 4);
         QVERIFY(passedOn[0].contains(QStringLiteral("ServiceUnknown")));
         QCOMPARE(passedOn[1], QStringLiteral("quorvale: about picture: not a JPEG file"));
         QVERIFY(passedOn[2].contains(QStringLiteral("NoReply")));
+        QVERIFY(passedOn[3].contains(QStringLiteral("with a queued key")));
     }
 };
 

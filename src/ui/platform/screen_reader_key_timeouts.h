@@ -5,8 +5,9 @@ namespace quorvale::ui {
 
 // Qt's bridge to the Linux screen readers lets the screen reader see each key first and waits
 // 100 ms for its answer; when the answer comes later (Orca under load takes longer), Qt says so
-// on standard error and delivers the key anyway. That warning is dropped; every other message
-// goes where it went before. Installed once, when the application object is made.
+// on standard error and delivers the key anyway, and says so again when the late answer finds
+// no key waiting. Those two warnings are dropped; every other message goes where it went
+// before. Installed once, when the application object is made.
 void quietScreenReaderKeyTimeouts();
 
 } // namespace quorvale::ui
