@@ -140,7 +140,7 @@ class Desktop:
             if os.path.exists(f"/tmp/.X{number}-lock"):
                 continue
             p = self._spawn("xvfb", ["Xvfb", display, "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp", "-noreset"])
+                                     "-nolisten", "tcp", "-noreset", "-r"])
             self.env["DISPLAY"] = display
             try:
                 wait_until(lambda: p.poll() is not None or self._x_ready(), 15, "Xvfb hangs")
@@ -246,10 +246,46 @@ class Desktop:
 
     # --- playing and listening ------------------------------------------------------------
 
+    # Keys are pressed as a person presses them, which matters while a screen reader listens:
+    # Qt then holds each key event until the reader has seen it, posts it to its window once
+    # the reader answers, and drops it unfreed if that window has gone in the meantime.
+
     def keys(self, *names, delay_ms=40):
         """Presses keys as the player would: xdotool names ("Down", "Return", "alt+a")."""
-        subprocess.run(["xdotool", "key", "--delay", str(delay_ms)] + list(names),
-                       env=self.env, check=True)
+        for name in names:
+            self.key_held_while(name, lambda: None)
+            time.sleep(delay_ms / 1000)
+
+    def key_held_while(self, name, action):
+        """Presses key `name` (a chord like "alt+g" too), runs action with it held down and
+        releases it; returns what action returned. Holding a key that closes a window until
+        the window has gone keeps its release from going to it. (This X server repeats no
+        key held down.)"""
+        *modifiers, key = name.split("+")
+        if modifiers:
+            self._modifiers_down(modifiers)
+        self._xdotool("keydown", key)
+        try:
+            return action()
+        finally:
+            self._xdotool("keyup", key, *reversed(modifiers))
+
+    def _modifiers_down(self, modifiers):
+        """The modifiers of a chord down, and, with Orca running, only once it has answered
+        for them: a menu's Alt+letter acts at once, without waiting for the reader, so an Alt
+        still held back would come after the menu has opened, and its release close it."""
+        since = self.mark()
+        self._xdotool("keydown", *modifiers)
+        if getattr(self, "_orca_file", None) is None:
+            return
+        for modifier in modifiers:
+            seen = _ORCA_DONE_WITH_PRESS.format(re.escape(_KEYSYMS.get(modifier, modifier)))
+            self.wait_for_log(re.compile(seen).search, 30, since=since,
+                              what=f"Orca did not see {modifier} pressed")
+        time.sleep(0.2)  # Orca's answer on its way back to the game
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def speech(self, since=0):
         """What Orca has said since log line `since`: the utterances, in order."""
@@ -273,6 +309,16 @@ class Desktop:
                 if left <= 0:
                     raise TimeoutError(f"{what} within {timeout} s; it said: "
                                        f"{utterances(self.orca_lines[since:])[-20:]}")
+                self._orca_seen.wait(left)
+
+    def wait_for_log(self, predicate, timeout=30, what="Orca did not log it", since=0):
+        """Waits until a line of Orca's log after line `since` satisfies predicate."""
+        deadline = time.monotonic() + timeout
+        with self._orca_seen:
+            while not any(map(predicate, self.orca_lines[since:])):
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    raise TimeoutError(f"{what} within {timeout} s")
                 self._orca_seen.wait(left)
 
     def wait_quiet(self, quiet=1.5, timeout=30, since=0):
@@ -313,6 +359,12 @@ class Desktop:
 # is logged as SPEECH OUTPUT: 'text' followed by the voice it is said in.
 _ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|ACSS.*)?", re.DOTALL)
+
+
+# The line Orca logs once it has dealt with a key press, and the key names it logs for
+# xdotool's modifier names.
+_ORCA_DONE_WITH_PRESS = r"\^ PROCESS ATSPI_KEY_PRESSED_EVENT: '{}'"
+_KEYSYMS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "super": "Super_L"}
 
 
 def utterances(lines):

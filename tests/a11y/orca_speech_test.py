@@ -64,22 +64,32 @@ class Player:
         self.at = (1, 1)  # the board's current cell when the game starts
 
     def act(self, do, last_utterance, timeout=60):
-        """Does something and returns what Orca said about it, once it has said last_utterance
-        and then kept quiet for a moment."""
+        """do(heard) does something and calls heard(), which returns once Orca has said
+        last_utterance; returns what Orca said about it, once it has kept quiet a moment."""
         since = self.session.mark()
-        do()
-        self.session.wait_for_speech(lambda s: s == last_utterance, timeout, since=since,
-                                     what=f"Orca did not say {last_utterance!r}")
+        do(lambda: self.session.wait_for_speech(
+            lambda s: s == last_utterance, timeout, since=since,
+            what=f"Orca did not say {last_utterance!r}"))
         return self.session.wait_quiet(quiet=1.0, since=since)
 
     def press(self, *keys, then):
-        return self.act(lambda: self.session.keys(*keys), then)
+        """Presses keys; the last is held until Orca has said `then`, so a key that closes a
+        box is released only once the box has gone."""
+        *first, last = keys
+
+        def do(heard):
+            self.session.keys(*first)
+            self.session.key_held_while(last, heard)
+        return self.act(do, then)
 
     def click(self, cell, then):
         x, y = board_reader.centre(board_reader.cell(self.board, *cell))
-        return self.act(lambda: subprocess.run(
-            ["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.session.env,
-            check=True), then)
+
+        def do(heard):
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+                           env=self.session.env, check=True)
+            heard()
+        return self.act(do, then)
 
     def give_up(self):
         """Game > Abort, and the five cells it reveals."""
@@ -244,8 +254,7 @@ def main():
         dialogs_and_buttons(player)
 
         player.press("alt+g", then="Initialize.")
-        session.keys("e")
-        exit_status = session.game.wait(30)
+        exit_status = session.key_held_while("e", lambda: session.game.wait(30))
         transcript = session.speech(since_start)
         stderr = session.game_stderr()
 
