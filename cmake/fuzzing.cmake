@@ -2,7 +2,7 @@
 # target in tests/fuzz. Each target says for itself whether it takes part.
 option(QUORVALE_FUZZ "Build the libFuzzer target fuzz_engine (clang only)" OFF)
 if(QUORVALE_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "QUORVALE_FUZZ needs clang (libFuzzer); configure with clang++-14")
+    message(FATAL_ERROR "QUORVALE_FUZZ needs clang (libFuzzer); configure with clang++")
 endif()
 
 # Any undefined behaviour stops a fuzzing run as a finding.

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh
+bash tools/setup.sh play tests
 for tool in xvfb-run import xdotool; do
     command -v "$tool" >/dev/null || {
         echo "screenshot: needs $tool (Debian packages xvfb, imagemagick, xdotool)" >&2

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# setup.sh: installs the Debian 12 packages that building, playing and testing need.
-# Fast and silent when everything is there; runs apt-get only for what is missing.
+# setup.sh SET...: installs the Debian packages (Debian 12 or 13) that these sets need, as root or
+# through sudo; fast and silent when everything is there. The sets:
+#   play      building and playing the game
+#   tests     the whole suite built with g++, the desktop and screen-reader tests, packaging
+#   clang     the sanitizer build and the fuzzer (clang and its run-time)
+#   windows   the game built for Windows and its tests under Wine
+# Before installing, it says in one line how many packages and how many megabytes, then shows
+# apt's own progress.
 set -euo pipefail
 
-packages=(
-    # build
+play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
     # the X protocol's event layouts, to notice a window destroyed by another program
     libxcb1-dev
-    # tests and benchmarks
+    # fonts metric-compatible with the designed faces, and the fallback face
+    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
+)
+tests=(
     libgtest-dev libbenchmark-dev xvfb xauth
     # the desktop themes the looks tests try the game on
     qt6-gtk-platformtheme adwaita-qt6
@@ -19,30 +27,43 @@ packages=(
     # another program would), X's window queries; for the screen reader, a private session
     # bus, the accessibility bus, Orca and the AT-SPI client library
     openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
-    # fuzzing and sanitizers (clang's runtime), hardening checks
-    clang-14 libclang-rt-14-dev binutils file
-    # llvm-symbolizer, which the sanitizers call to name the functions in their reports
-    llvm
+    # the fallback-font tests' private mount namespace, and the hardening checks
+    mount util-linux binutils file
     # packaging and its checks
     dpkg-dev desktop-file-utils appstream
-    # the Windows resources and the cross-compiled rules
+    # the rules cross-compiled for Windows (their resources too)
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64
-    # the whole game for Windows: Qt and libjpeg from Debian's source packages, built with the
-    # POSIX-thread cross compilers (apt-get source needs dpkg-dev, xz-utils and the mirror's
-    # certificates; flock from util-linux guards the cache)
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix xz-utils ca-certificates util-linux
-    # the Windows build under test: Wine, pictures of its windows, and the X libraries Wine's
-    # display driver loads at run time
-    wine wine64 imagemagick
+)
+# Each release's default clang, by the names that follow it from release to release.
+clang=(clang libclang-rt-dev llvm)
+windows=(
+    # Qt and libjpeg from Debian's source packages, built with the POSIX-thread cross compilers
+    # (apt-get source needs dpkg-dev, xz-utils and the mirror's certificates; flock from
+    # util-linux guards the cache)
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    dpkg-dev xz-utils ca-certificates util-linux
+    # the build's tests under Wine: Wine, pictures of its windows, the X libraries Wine's display
+    # driver loads at run time, a virtual display with a window manager
+    wine wine64 imagemagick xvfb xauth openbox xdotool x11-utils
     libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
-    # fonts metric-compatible with the designed faces
-    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine
-    # the fallback face, and the one the Windows tests' font folder falls back to
-    fonts-dejavu-core
+    # the Windows tests' font folder
+    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
 )
 
+if [ $# -eq 0 ]; then
+    sed -n '2,9s/^# \{0,1\}//p' "$0" >&2
+    exit 2
+fi
+wanted=()
+for set in "$@"; do
+    case $set in
+    play | tests | clang | windows) declare -n list=$set; wanted+=("${list[@]}"); unset -n list ;;
+    *) echo "setup: no set named $set (play, tests, clang, windows)" >&2; exit 2 ;;
+    esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${wanted[@]}" | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
         missing+=("$p")
     fi
@@ -58,7 +79,14 @@ else
     exit 1
 fi
 
-echo "setup: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
+echo "setup: reading the package lists" >&2
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# What apt would do, in one line, before it does it.
+plan=$(LC_ALL=C apt-get install --no-install-recommends --assume-no "${missing[@]}" 2>&1 || true)
+count=$(sed -n 's/^.* \([0-9]\+\) newly installed.*$/\1/p' <<<"$plan")
+download=$(sed -n 's/^Need to get \([0-9.,]\+ [kMG]\?B\).*$/\1/p' <<<"$plan")
+disk=$(sed -n 's/^After this operation, \([0-9.,]\+ [kMG]\?B\) of additional.*$/\1/p' <<<"$plan")
+echo "setup: installing ${#missing[@]} packages (${count:-?} with what they need," \
+    "${download:-0 B} to download, ${disk:-0 B} on disk) for $*: ${missing[*]}" >&2
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# windows.sh: builds the whole game for 64-bit Windows on Debian 12: sets up what is missing,
+# windows.sh: builds the whole game for 64-bit Windows on Debian 12 or 13: sets up what is missing,
 # builds Qt and libjpeg for Windows once (kept in a cache folder, tools/windows/deps.sh), the
 # game with mingw-w64, its ZIP package and the Wine prefix its tests run in. Prints the path of
 # quorvale.exe as its last line. QUORVALE_CACHE_DIR moves the cache; arguments go to CMake's
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # What the steps print goes to the error stream; the output is the one path.
 exec 3>&1 1>&2
 
-bash tools/setup.sh
+bash tools/setup.sh windows
 deps=$(bash tools/windows/deps.sh | tail -n 1)
 cmake --preset windows -DQUORVALE_WINDOWS_DEPS="$deps" "$@" >/dev/null
 cmake --build --preset windows --target quorvale
