@@ -9,6 +9,7 @@
 #
 # As root by default; --as-user runs it as a user "player" who has sudo, as on a desktop.
 # --keep DIR keeps the root in DIR afterwards (and reuses DIR if it is there) to look into.
+# DISPLAY is passed on, so that the game can open its window on this machine's X server.
 # Needs root on this machine (debootstrap, chroot, mounts). The cache folder
 # (QUORVALE_CACHE_DIR, else XDG_CACHE_HOME/quorvale, else ~/.cache/quorvale) is shared with the
 # root when the command runs as root: it keeps the pristine roots and the Windows build's Qt,
@@ -131,4 +132,4 @@ touch "$root/.complete"
 echo "fresh_root: $release${keep:+ in $root}: $command" >&2
 "${run_as[@]}" /usr/bin/env -i HOME="$home" USER="$(basename "$home")" LANG=C.UTF-8 \
     TERM="${TERM:-dumb}" PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ${CI:+CI="$CI"} /bin/bash -c "cd ~/quorvale && $command"
+    ${CI:+CI="$CI"} ${DISPLAY:+DISPLAY="$DISPLAY"} /bin/bash -c "cd ~/quorvale && $command"

@@ -14,7 +14,7 @@ sets=(play tests)
 for leg in "${legs[@]}"; do
     case $leg in
     windows) sets+=(windows) ;;
-    fuzz | clang) sets+=(clang) ;;
+    fuzz | clang) [[ " ${sets[*]} " == *" clang "* ]] || sets+=(clang) ;;
     gxx) ;;
     *) echo "test: no leg named $leg (windows, fuzz, gxx, clang)" >&2; exit 2 ;;
     esac
