@@ -83,7 +83,7 @@ export DEBIAN_FRONTEND=noninteractive
 echo "setup: reading the package lists" >&2
 "${as_root[@]}" apt-get update -qq
 # What apt would do, in one line, before it does it.
-plan=$(LC_ALL=C apt-get install --no-install-recommends --assume-no "${missing[@]}" 2>&1 || true)
+plan=$("${as_root[@]}" env LC_ALL=C apt-get install --no-install-recommends --assume-no "${missing[@]}" 2>&1 || true)
 count=$(sed -n 's/^.* \([0-9]\+\) newly installed.*$/\1/p' <<<"$plan")
 download=$(sed -n 's/^Need to get \([0-9.,]\+ [kMG]\?B\).*$/\1/p' <<<"$plan")
 disk=$(sed -n 's/^After this operation, \([0-9.,]\+ [kMG]\?B\) of additional.*$/\1/p' <<<"$plan")
