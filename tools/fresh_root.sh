@@ -104,6 +104,9 @@ mount_into /dev --rbind /dev
 mount_into /tmp --bind /tmp
 mkdir -p "$cache"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# The machine's own name resolves, as on any installed system (sudo asks for it).
+grep -qw "$(hostname)" "$root/etc/hosts" 2>/dev/null ||
+    printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(hostname)" >>"$root/etc/hosts"
 
 if [ "$as_user" -eq 1 ]; then
     home=/home/player
