@@ -9,14 +9,18 @@ find_program(QUORVALE_APPSTREAMCLI appstreamcli)
 
 # Without appstreamcli to ask, the current form.
 set(appstream_version 1.0)
+set(asked "no appstreamcli to ask")
 if(QUORVALE_APPSTREAMCLI)
     execute_process(COMMAND ${QUORVALE_APPSTREAMCLI} --version
-                    OUTPUT_VARIABLE version_text RESULT_VARIABLE version_status)
+                    OUTPUT_VARIABLE version_text RESULT_VARIABLE version_status
+                    OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(version_status EQUAL 0 AND version_text MATCHES "AppStream version: ([0-9.]+)")
         set(appstream_version ${CMAKE_MATCH_1})
+        set(asked ${QUORVALE_APPSTREAMCLI})
     else()
         message(WARNING "No version from '${QUORVALE_APPSTREAMCLI} --version' "
-                        "(${version_text}): the metainfo takes AppStream 1.0's form")
+                        "('${version_text}'): the metainfo takes AppStream 1.0's form")
+        set(asked "no version from ${QUORVALE_APPSTREAMCLI}")
     endif()
 endif()
 
@@ -28,7 +32,7 @@ else()
     set(QUORVALE_METAINFO_DEVELOPER
         "<developer id=\"io.quorvale\">\n    <name>${developer}</name>\n  </developer>")
 endif()
-message(STATUS "Metainfo made for AppStream ${appstream_version}")
+message(STATUS "Metainfo made for AppStream ${appstream_version} (${asked})")
 
 set(QUORVALE_METAINFO ${PROJECT_BINARY_DIR}/res/io.quorvale.Quorvale.metainfo.xml
     CACHE INTERNAL "The game's metainfo as made for this machine's AppStream")
