@@ -55,8 +55,9 @@ for size in 32 256; do
         fail "${size}x${size} icon is: $(file --brief "$icon")"
 done
 
-# The metainfo, its desktop entry and its icon, as a software centre sees them installed.
-appstreamcli validate-tree --no-net "$root" >"$work/validate-tree.log" 2>&1 ||
+# The metainfo, its desktop entry and its icon, as a software centre sees them installed; as
+# strictly as the metainfo alone: only pedantic hints may remain.
+appstreamcli validate-tree --no-net --strict "$root" >"$work/validate-tree.log" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/validate-tree.log")"
 
 # Start the unpacked binary: a game that keeps running until it is killed has started.
