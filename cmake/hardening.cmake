@@ -7,7 +7,10 @@ set(QUORVALE_UNHARDENED_BECAUSE "")
 if(QUORVALE_SANITIZE OR QUORVALE_FUZZ)
     # The sanitizer runtimes replace the allocator and the string functions, and the fortified
     # variants would hide accesses from them.
-    set(QUORVALE_UNHARDENED_BECAUSE "a sanitizer build checks memory its own way")
+    string(CONCAT QUORVALE_UNHARDENED_BECAUSE
+        "a sanitizer build is made without the mitigations on purpose: it is never shipped, "
+        "and its runtime replaces the allocator and the string functions that fortifying "
+        "would check; the builds without sanitizers (presets default and ci) are checked")
 elseif(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT MINGW)
     set(QUORVALE_UNHARDENED_BECAUSE "the mitigations here are those of Linux and MinGW builds")
 elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(Clang|GNU)$")

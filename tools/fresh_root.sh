@@ -101,6 +101,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# The root folder a private mount point of its own, as a machine's or a container's root is:
+# tests that make a private mount namespace need one (unshare cannot make the mounts private
+# from "/" down in a chroot of a plain folder), and the mounts below do not spread to other
+# mount namespaces of this machine.
+mount_into / --bind "$root"
+mount --make-private "$root"
 mount_into /proc -t proc proc
 mount_into /sys --rbind /sys
 mount_into /dev --rbind /dev

@@ -1,5 +1,8 @@
 // sanitizer_probe.cpp: commits one named fault on purpose, so the sanitizer build is seen to
-// report it and stop, with the suite's options and suppressions in force.
+// report it and stop, with the suite's options and suppressions in force; or asks for a session
+// bus that cannot be had, as the game does on a desktop without one, which must end quietly.
+#include <QDBusConnection>
+#include <QDBusError>
 #include <QGuiApplication>
 #include <QMouseEvent>
 
@@ -32,6 +35,13 @@ void leakAnEvent() {
     std::printf("event %d\n", static_cast<int>(event->type()));
 }
 
+// What Qt does on X when it makes a menu bar, without a session bus to reach.
+void askForTheSessionBus() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    std::printf("session bus: %s\n",
+                bus.isConnected() ? "connected" : qPrintable(bus.lastError().message()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -41,12 +51,17 @@ int main(int argc, char** argv) {
         leakAnEvent();
         return 0; // leaks are looked for at exit
     }
+    if (std::strcmp(fault, "no-session-bus") == 0) {
+        askForTheSessionBus();
+        return 0;
+    }
     if (std::strcmp(fault, "heap-overflow") == 0) {
         readPastAHeapBlock();
     } else if (std::strcmp(fault, "signed-overflow") == 0) {
         overflowASignedInt();
     } else {
-        std::fprintf(stderr, "usage: sanitizer_probe heap-overflow|signed-overflow|leak\n");
+        std::fprintf(stderr,
+                     "usage: sanitizer_probe heap-overflow|signed-overflow|leak|no-session-bus\n");
         return 2;
     }
     // A sanitizer that halts on its first report never gets here.

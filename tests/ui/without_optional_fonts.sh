@@ -2,11 +2,17 @@
 # without_optional_fonts.sh FONTCONF COMMAND...: runs COMMAND as on a desktop whose fontconfig
 # knows only the fonts FONTCONF lists and where Wine's fonts, which the game registers itself,
 # are not installed: a private mount namespace lays an empty folder over theirs. Exits 77, for
-# skipped, where no mount namespace can be made (it takes root).
+# skipped, where no private mount namespace can be made, saying why.
 set -eu
 conf=$1
 shift
-unshare --mount true 2>/dev/null || { echo "skipped: no mount namespace (needs root)"; exit 77; }
+# It takes root, and a root folder that is a mount point: unshare makes the namespace's mounts
+# private from "/" down, which cannot be done in a chroot of a plain folder.
+if ! why=$(unshare --mount true 2>&1); then
+    echo "skipped: no private mount namespace here (it takes root, and a root folder that is" \
+        "a mount point, which a plain chroot's is not): $why"
+    exit 77
+fi
 empty=$(mktemp -d)
 cache=$(mktemp -d)
 trap 'rm -rf "$empty" "$cache"' EXIT
