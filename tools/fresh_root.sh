@@ -73,7 +73,8 @@ if [ ! -f "$root/.complete" ]; then
 fi
 
 # A kept root whose last run was killed still has its mounts: take them off first.
-mount | awk -v r="$root/" 'index($3, r) == 1 { print $3 }' | sort -r | xargs -r -n 1 umount -l
+mount | awk -v r="$root" '$3 == r || index($3, r "/") == 1 { print $3 }' | sort -r |
+    xargs -r -n 1 umount -l
 
 mounted=()
 mount_into() { # target inside the root, then mount's options and source

@@ -27,8 +27,8 @@ tests=(
     # another program would), X's window queries; for the screen reader, a private session
     # bus, the accessibility bus, Orca and the AT-SPI client library
     openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
-    # the fallback-font tests' private mount namespace, and the hardening checks
-    mount util-linux binutils file
+    # the hardening checks
+    binutils file
     # packaging and its checks
     dpkg-dev desktop-file-utils appstream
     # the rules cross-compiled for Windows (their resources too)
