@@ -63,8 +63,8 @@ private:
     void applyColourScheme(int index);
     // The client area's background and the labels' text on it.
     void setColourScheme(int index);
-    // Tells screen readers what the turn on the board cell (ACol, ARow) found.
-    void describeTurn(int ACol, int ARow);
+    // Tells screen readers what the turn found, on the cell it played.
+    void describeTurn(const quorvale::TurnResult& turn);
 
     std::unique_ptr<Ui::TForm1> ui;
     quorvale::ui::GridSurface board_;
