@@ -28,7 +28,6 @@
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::GameWindows;
@@ -115,7 +114,7 @@ class TestAccessibility : public QObject {
 private:
     std::unique_ptr<GameWindows> game;
 
-    const Ui::TForm1& ui() const { return game->ui(); }
+    const quorvale::testing::MainWindowParts& ui() const { return game->ui(); }
     StringGrid* board() const { return game->board(); }
     StringGrid* history() const { return game->history(); }
     StringGrid* grid(const QString& name) const { return game->form->findChild<StringGrid*>(name); }

@@ -16,7 +16,6 @@
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::clickCell;
@@ -94,7 +93,7 @@ class TestMainWindow : public QObject {
 private:
     std::unique_ptr<GameWindows> game;
 
-    const Ui::TForm1& ui() const { return game->ui(); }
+    const quorvale::testing::MainWindowParts& ui() const { return game->ui(); }
     StringGrid* board() const { return game->board(); }
     StringGrid* history() const { return game->history(); }
 
@@ -529,7 +528,7 @@ private slots:
         const QColor schemes[] = {QColor(128, 128, 255), QColor(0, 128, 128), QColor(128, 128, 128),
                                   QColor(166, 202, 240)};
         const QColor scheme = schemes[expected];
-        QCOMPARE(game->form->background(), scheme);
+        QCOMPARE(ui().background(), scheme);
         const QAction* items[] = {ui().Color11, ui().Color21, ui().Color31, ui().Color41};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(items[i]->isChecked(), i == expected);

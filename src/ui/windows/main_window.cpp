@@ -180,10 +180,6 @@ void TForm1::setColourScheme(int index) {
     ui->ClientArea->setPalette(p);
 }
 
-QColor TForm1::background() const {
-    return ui->ClientArea->palette().color(QPalette::Window);
-}
-
 void TForm1::applyColourScheme(int index) {
     setColourScheme(index);
     // Own item checked first, then the other three unchecked in menu order.

@@ -39,10 +39,6 @@ public:
     // The history is written by the rules only: it refuses every selection.
     void StringGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
 
-    // The client area's colour: the current colour scheme.
-    QColor background() const;
-    const Ui::TForm1& form() const { return *ui; }
-
 protected:
     quorvale::TextGrid& StringGrid1() override { return board_; }
     quorvale::TextGrid& StringGrid2() override { return history_; }
