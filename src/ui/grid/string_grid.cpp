@@ -353,10 +353,6 @@ void StringGrid::setStepClock(StepClock* clock) {
     }
 }
 
-StepClock* StringGrid::stepClock() const {
-    return d->stepClock;
-}
-
 void StringGrid::select(QPoint cell) {
     if (d->selecting) {
         return;

@@ -98,7 +98,6 @@ public:
     // What paces the stepping of a drag held beyond the cells: a 60 ms timer unless a caller
     // (a test) brings its own. The grid takes ownership of `clock`.
     void setStepClock(StepClock* clock);
-    StepClock* stepClock() const;
 
     QSize sizeHint() const override;
 
