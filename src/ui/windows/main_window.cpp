@@ -30,8 +30,7 @@ std::unique_ptr<Ui::TForm1> buildLayout(QMainWindow* window) {
 
 TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     : QMainWindow(parent), TForm1Engine(random), ui(buildLayout(this)), board_(ui->StringGrid1),
-      history_(ui->StringGrid2), label1_(ui->Label1), label4_(ui->Label4),
-      messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
+      history_(ui->StringGrid2), label1_(ui->Label1), label4_(ui->Label4), messages_(this) {
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
     ui->Color1->setStyle(quorvale::ui::ChosenMarkMenuStyle::instance());
 
