@@ -341,11 +341,12 @@ private slots:
         QTest::newRow("giving up") << "give up";
         QTest::newRow("a new game after two turns") << "new game";
         QTest::newRow("the fifteenth try, lost") << "loss";
+        QTest::newRow("a new word for the empty cells, after a turn") << "empty name";
     }
     void everyChangeIsSignalled() {
         QFETCH(QString, what);
         ModalWatcher watcher; // answers the loss box
-        if (what == "new game") {
+        if (what == "new game" || what == "empty name") {
             clickCell(3, 7);
             clickCell(10, 1);
         } else if (what == "loss") {
@@ -365,6 +366,8 @@ private slots:
             ui().Button2->click();
         } else if (what == "new game") {
             ui().Button1->click();
+        } else if (what == "empty name") {
+            board()->setEmptyCellName(QStringLiteral("rien"));
         } else {
             press(Qt::Key_Right);
             QCOMPARE(watcher.texts(), QStringList{"Echec, nombre de coût max atteint"});
