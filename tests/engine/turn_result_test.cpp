@@ -23,14 +23,6 @@ namespace testing {
 
 namespace {
 
-std::vector<Cell> concat(std::initializer_list<std::vector<Cell>> parts) {
-    std::vector<Cell> cells;
-    for (const auto& part : parts) {
-        cells.insert(cells.end(), part.begin(), part.end());
-    }
-    return cells;
-}
-
 // Misses of the example placement: row 1 but (10, 1), then row 2 but (5, 2).
 const std::vector<Cell> kMisses = missCells(kExamplePlacement, 14);
 
@@ -39,8 +31,7 @@ const std::vector<Cell> kMisses = missCells(kExamplePlacement, 14);
 struct TurnResultCase {
     std::string name;
     std::vector<Cell> before; // the turns of the game before the one looked at
-    Cell cell;
-    TurnResult expected;
+    TurnResult expected;      // of the turn on (expected.col, expected.row)
 };
 
 class TurnReport : public GameFixture, public ::testing::WithParamInterface<TurnResultCase> {};
@@ -51,156 +42,46 @@ TEST_P(TurnReport, TellsWhatTheTurnDid) {
     playAll(c.before);
 
     bool canSelect = false;
-    const TurnResult result = form.StringGrid1SelectCell(c.cell.col, c.cell.row, canSelect);
+    const TurnResult result = form.StringGrid1SelectCell(c.expected.col, c.expected.row, canSelect);
 
     EXPECT_EQ(result, c.expected);
     EXPECT_TRUE(canSelect);
 }
 
+using enum TurnOutcome;
+
 // Example placement: (5, 2), (8, 8), (1, 5), (10, 1), (5, 5); the next game's: (5, 5), (2, 9),
-// (9, 3), (4, 4), (7, 10).
+// (9, 3), (4, 4), (7, 10). Each result reads: column, row, mark, row letter; treasures north,
+// south, east, west; tries, found, left; outcome.
 INSTANTIATE_TEST_SUITE_P(
     Turn, TurnReport,
     ::testing::Values(
-        TurnResultCase{"AMiss",
-                       {},
-                       {3, 7},
-                       {.col = 3,
-                        .row = 7,
-                        .mark = "0",
-                        .rowLetter = "G",
-                        .nord = 4,
-                        .sud = 1,
-                        .est = 4,
-                        .ouest = 1,
-                        .tries = 1,
-                        .found = 0,
-                        .left = 5,
-                        .outcome = TurnOutcome::None}},
-        TurnResultCase{"AFind",
-                       {{3, 7}},
-                       {10, 1},
-                       {.col = 10,
-                        .row = 1,
-                        .mark = "TT",
-                        .rowLetter = "A",
-                        .nord = 0,
-                        .sud = 4,
-                        .est = 0,
-                        .ouest = 4,
-                        .tries = 2,
-                        .found = 1,
-                        .left = 4,
-                        .outcome = TurnOutcome::None}},
+        TurnResultCase{"AMiss", {}, {3, 7, "0", "G", 4, 1, 4, 1, 1, 0, 5, None}},
+        TurnResultCase{"AFind", {{3, 7}}, {10, 1, "TT", "A", 0, 4, 0, 4, 2, 1, 4, None}},
         TurnResultCase{"TheSameTreasureAgainIsNoNewFind",
                        {{10, 1}},
-                       {10, 1},
-                       {.col = 10,
-                        .row = 1,
-                        .mark = "TT",
-                        .rowLetter = "A",
-                        .nord = 0,
-                        .sud = 4,
-                        .est = 0,
-                        .ouest = 4,
-                        .tries = 2,
-                        .found = 1,
-                        .left = 4,
-                        .outcome = TurnOutcome::None}},
-        TurnResultCase{"TheFifteenthTryLost",
-                       kMisses,
-                       {3, 7},
-                       {.col = 3,
-                        .row = 7,
-                        .mark = "0",
-                        .rowLetter = "G",
-                        .nord = 4,
-                        .sud = 1,
-                        .est = 4,
-                        .ouest = 1,
-                        .tries = 15,
-                        .found = 0,
-                        .left = 5,
-                        .outcome = TurnOutcome::Lost}},
-        // The counts are the lost game's, not the new game's that follows.
+                       {10, 1, "TT", "A", 0, 4, 0, 4, 2, 1, 4, None}},
+        TurnResultCase{
+            "TheFifteenthTryLost", kMisses, {3, 7, "0", "G", 4, 1, 4, 1, 15, 0, 5, Lost}},
+        // The counts are the lost game's, not those of the new game that follows.
         TurnResultCase{"AFourthFindOnTheFifteenthTryLost",
                        concat({{{5, 5}, {8, 8}, {1, 5}}, {kMisses.begin() + 3, kMisses.end()}}),
-                       {10, 1},
-                       {.col = 10,
-                        .row = 1,
-                        .mark = "TT",
-                        .rowLetter = "A",
-                        .nord = 0,
-                        .sud = 4,
-                        .est = 0,
-                        .ouest = 4,
-                        .tries = 15,
-                        .found = 4,
-                        .left = 1,
-                        .outcome = TurnOutcome::Lost}},
+                       {10, 1, "TT", "A", 0, 4, 0, 4, 15, 4, 1, Lost}},
         TurnResultCase{"TheFifthFindWon",
                        {{5, 2}, {8, 8}, {1, 5}, {10, 1}},
-                       {5, 5},
-                       {.col = 5,
-                        .row = 5,
-                        .mark = "TT",
-                        .rowLetter = "E",
-                        .nord = 2,
-                        .sud = 1,
-                        .est = 2,
-                        .ouest = 1,
-                        .tries = 5,
-                        .found = 5,
-                        .left = 0,
-                        .outcome = TurnOutcome::Won}},
+                       {5, 5, "TT", "E", 2, 1, 2, 1, 5, 5, 0, Won}},
         TurnResultCase{
             "TheFifthFindOnTheFifteenthTryWon",
             concat({{{5, 2}, {8, 8}, {1, 5}, {10, 1}}, {kMisses.begin(), kMisses.begin() + 10}}),
-            {5, 5},
-            {.col = 5,
-             .row = 5,
-             .mark = "TT",
-             .rowLetter = "E",
-             .nord = 2,
-             .sud = 1,
-             .est = 2,
-             .ouest = 1,
-             .tries = 15,
-             .found = 5,
-             .left = 0,
-             .outcome = TurnOutcome::Won}},
+            {5, 5, "TT", "E", 2, 1, 2, 1, 15, 5, 0, Won}},
         // A won game goes on: every pick after the win is a try that congratulates again.
         TurnResultCase{"APickAfterTheWin",
                        cellsOf(kExamplePlacement),
-                       {3, 7},
-                       {.col = 3,
-                        .row = 7,
-                        .mark = "0",
-                        .rowLetter = "G",
-                        .nord = 4,
-                        .sud = 1,
-                        .est = 4,
-                        .ouest = 1,
-                        .tries = 6,
-                        .found = 5,
-                        .left = 0,
-                        .outcome = TurnOutcome::Won}},
+                       {3, 7, "0", "G", 4, 1, 4, 1, 6, 5, 0, Won}},
         // A lost game does not: the pick after the loss is the first of the next game.
         TurnResultCase{"APickAfterTheLoss",
                        concat({kMisses, {{3, 7}}}),
-                       {5, 5},
-                       {.col = 5,
-                        .row = 5,
-                        .mark = "TT",
-                        .rowLetter = "E",
-                        .nord = 2,
-                        .sud = 2,
-                        .est = 2,
-                        .ouest = 2,
-                        .tries = 1,
-                        .found = 1,
-                        .left = 4,
-                        .outcome = TurnOutcome::None}}),
+                       {5, 5, "TT", "E", 2, 2, 2, 2, 1, 1, 4, None}}),
     CaseName());
 
 } // namespace testing
