@@ -104,6 +104,8 @@ void TForm1Engine::Button2Click() {
 
 TurnResult TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow,
                                                bool& CanSelect) {
+    // The board reads CanSelect only once the turn has returned, so setting it first is the
+    // same as setting it after the try is counted.
     CanSelect = true;
     return playTurn(ACol, ARow);
 }
