@@ -16,7 +16,6 @@
 #include "main_window.h"
 #include "random_source.h"
 #include "rules_dialog.h"
-#include "ui_main_window.h"
 
 namespace {
 
@@ -41,8 +40,12 @@ long residentKb() {
 }
 
 // The four Color menu items in turn, each switch painted before the next.
-void switchColours(const Ui::TForm1& ui, int count) {
-    QAction* items[] = {ui.Color11, ui.Color21, ui.Color31, ui.Color41};
+void switchColours(const TForm1& form, int count) {
+    QAction* items[4];
+    const char* names[] = {"Color11", "Color21", "Color31", "Color41"};
+    for (int i = 0; i < 4; ++i) {
+        items[i] = form.findChild<QAction*>(QString::fromLatin1(names[i]));
+    }
     for (int i = 1; i <= count; ++i) {
         items[i % 4]->trigger();
         QCoreApplication::processEvents();
@@ -74,15 +77,14 @@ int main(int argc, char** argv) {
         std::fputs("memory_bench: the main window did not show\n", stderr);
         return 2;
     }
-    const Ui::TForm1& ui = form.form();
 
-    switchColours(ui, kWarmUpSwitches);
+    switchColours(form, kWarmUpSwitches);
     openDialogs(&rules, &about, kWarmUpOpenings);
     const long start = residentKb();
     std::printf("after warm-up (%d switches, %d openings): %ld kB\n", kWarmUpSwitches,
                 kWarmUpOpenings, start);
     for (int done = 0; done < kSwitches; done += 1000) {
-        switchColours(ui, 1000);
+        switchColours(form, 1000);
         std::printf("after %5d colour switches: %ld kB\n", done + 1000, residentKb());
     }
     for (int done = 0; done < kOpenings; done += 250) {

@@ -1,17 +1,9 @@
 // treasure_game.cpp: placement, direction counts, new game, giving up and the turn.
 #include "treasure_game.h"
 
-#include <array>
-
 namespace quorvale {
 
 namespace {
-
-constexpr std::array<const char*, 7> kHistoryHeaders = {"",    "Ligne", "COL", "Nord",
-                                                        "SUD", "EST",   "Oues"};
-
-// History columns written by a turn.
-enum HistoryColumn { kColLetter = 1, kColColumn, kColNord, kColSud, kColEst, kColOuest };
 
 std::string decimal(int value) {
     return std::to_string(value);
@@ -110,15 +102,25 @@ void TForm1Engine::Button2Click() {
     }
 }
 
-void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, bool& CanSelect) {
+TurnResult TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow,
+                                               bool& CanSelect) {
+    // The board reads CanSelect only once the turn has returned, so setting it first is the
+    // same as setting it after the try is counted.
+    CanSelect = true;
+    return playTurn(ACol, ARow);
+}
+
+TurnResult TForm1Engine::playTurn(std::int32_t col, std::int32_t row) {
     // The order of these steps is what the player sees while a message is up: the fifteenth
     // mark and history line stay on the board until the loss message is dismissed.
     ++state_.nbEssais;
-    CanSelect = true;
-    state_.colonne = ACol;
-    state_.ligne = ARow;
+    state_.colonne = col;
+    state_.ligne = row;
     ++state_.ligneHisto;
     const int line = state_.ligneHisto;
+    TurnResult turn;
+    turn.col = col;
+    turn.row = row;
 
     TextGrid& history = StringGrid2();
     history.SetCell(kColColumn, line, decimal(state_.colonne));
@@ -129,25 +131,31 @@ void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, b
             slot = k;
         }
     }
-    if (slot != 0) {
-        StringGrid1().SetCell(state_.colonne, state_.ligne, kTreasureMark);
-        if (!state_.trouve[slot]) {
-            state_.trouve[slot] = true;
-            ++state_.nbTrouves;
-        }
-    } else {
-        StringGrid1().SetCell(state_.colonne, state_.ligne, kMissMark);
+    turn.mark = slot != 0 ? kTreasureMark : kMissMark;
+    StringGrid1().SetCell(state_.colonne, state_.ligne, turn.mark);
+    if (slot != 0 && !state_.trouve[slot]) {
+        state_.trouve[slot] = true;
+        ++state_.nbTrouves;
     }
 
-    history.SetCell(kColNord, line, decimal(nord()));
-    history.SetCell(kColSud, line, decimal(sud()));
-    history.SetCell(kColEst, line, decimal(est()));
-    history.SetCell(kColOuest, line, decimal(ouest()));
-    if (const std::string letter = rowLetter(state_.ligne); !letter.empty()) {
-        history.SetCell(kColLetter, line, letter);
+    turn.nord = nord();
+    turn.sud = sud();
+    turn.est = est();
+    turn.ouest = ouest();
+    history.SetCell(kColNord, line, decimal(turn.nord));
+    history.SetCell(kColSud, line, decimal(turn.sud));
+    history.SetCell(kColEst, line, decimal(turn.est));
+    history.SetCell(kColOuest, line, decimal(turn.ouest));
+    turn.rowLetter = rowLetter(state_.ligne);
+    if (!turn.rowLetter.empty()) {
+        history.SetCell(kColLetter, line, turn.rowLetter);
     }
+    turn.tries = state_.nbEssais;
+    turn.found = state_.nbTrouves;
+    turn.left = kTreasureCount - state_.nbTrouves;
 
     if (state_.nbEssais == kMaxTries && state_.nbTrouves < kTreasureCount) {
+        turn.outcome = TurnOutcome::Lost;
         Messages().Show(kLossMessage);
         state_.nbEssais = 0;
         Button1Click();
@@ -156,8 +164,10 @@ void TForm1Engine::StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, b
 
     showCounts(state_.nbTrouves);
     if (state_.nbTrouves == kTreasureCount) {
+        turn.outcome = TurnOutcome::Won;
         Messages().Show(kWinMessage);
     }
+    return turn;
 }
 
 void TForm1Engine::FormCreate() {

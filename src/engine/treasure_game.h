@@ -1,12 +1,14 @@
 // treasure_game.h: the rules of the game, the half of the main window that knows no toolkit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "game_state.h"
 #include "random_source.h"
 #include "surfaces.h"
+#include "turn_result.h"
 
 namespace quorvale {
 
@@ -15,6 +17,11 @@ inline constexpr const char* kLossMessage = "Echec, nombre de coût max atteint"
 inline constexpr const char* kWinMessage = "Félicitation, Vous avez gagné!!!!";
 inline constexpr const char* kTreasureMark = "TT";
 inline constexpr const char* kMissMark = "0";
+
+// The history's columns, as a turn writes them, and their headers (row 0).
+enum HistoryColumn { kColLetter = 1, kColColumn, kColNord, kColSud, kColEst, kColOuest };
+inline constexpr std::array<const char*, 7> kHistoryHeaders = {"",    "Ligne", "COL", "Nord",
+                                                               "SUD", "EST",   "Oues"};
 
 // The main window's operations and state. The window derives from this class and hands it
 // the board, the history, the two count labels and the message box through the accessors;
@@ -39,8 +46,9 @@ public:
     void Button1Click();
     // Giving up: shows the five treasures on the board; the game goes on.
     void Button2Click();
-    // One turn for the selected playing cell; always leaves CanSelect true.
-    void StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, bool& CanSelect);
+    // The board's select-cell handler: one turn for the selected playing cell, and what it
+    // did. Always leaves CanSelect true.
+    TurnResult StringGrid1SelectCell(std::int32_t ACol, std::int32_t ARow, bool& CanSelect);
 
     // The first set-up, run once before the window is first shown.
     void FormCreate();
@@ -62,6 +70,9 @@ protected:
     GameState& mutableState() { return state_; }
 
 private:
+    // The turn itself: marks the cell, writes the history line and the counts, and shows the
+    // loss or the win.
+    TurnResult playTurn(std::int32_t col, std::int32_t row);
     // Label1 := found, Label4 := treasures left, both in decimal.
     void showCounts(int found);
     void writeHeaders();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -53,6 +54,15 @@ inline std::vector<Cell> missCells(const Placement& placement, int n) {
                 cells.push_back({col, row});
             }
         }
+    }
+    return cells;
+}
+
+// The turns of several parts of a game, one after the other.
+inline std::vector<Cell> concat(std::initializer_list<std::vector<Cell>> parts) {
+    std::vector<Cell> cells;
+    for (const auto& part : parts) {
+        cells.insert(cells.end(), part.begin(), part.end());
     }
     return cells;
 }

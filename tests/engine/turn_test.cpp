@@ -8,18 +8,6 @@
 
 namespace quorvale::testing {
 
-namespace {
-
-std::vector<Cell> concat(std::initializer_list<std::vector<Cell>> parts) {
-    std::vector<Cell> cells;
-    for (const auto& part : parts) {
-        cells.insert(cells.end(), part.begin(), part.end());
-    }
-    return cells;
-}
-
-} // namespace
-
 const std::vector<Cell> kMisses = missCells(kExamplePlacement, 14);
 
 struct FirstTurnCase {

@@ -20,7 +20,7 @@ std::string differs(const std::string& what, const Value& game, const Value& ora
 
 // Every cell of a grid of cols x rows, the game's against the oracle's array.
 template <typename Cells>
-std::string gridDifference(const std::string& name, const TextGrid& game, const Cells& oracle) {
+std::string gridDifference(const std::string& name, const FakeGrid& game, const Cells& oracle) {
     const int cols = static_cast<int>(oracle.size());
     const int rows = static_cast<int>(oracle[0].size());
     if (game.ColCount() != cols || game.RowCount() != rows) {

@@ -6,15 +6,14 @@
 #include "fakes.h"
 #include "game_state.h"
 #include "oracle.h"
-#include "surfaces.h"
 
 namespace quorvale::testing {
 
-// What the player reads at one moment: the board, the history and the two counts. Any
-// surfaces will do, the fakes' or the real window's widgets.
+// What the player reads at one moment: the board, the history and the two counts, on the
+// fakes or copied from the real window's widgets.
 struct Screen {
-    const TextGrid& board;
-    const TextGrid& history;
+    const FakeGrid& board;
+    const FakeGrid& history;
     std::string found; // Label1's caption
     std::string left;  // Label4's caption
 };

@@ -22,17 +22,18 @@ public:
 
     int ColCount() const override { return cols_; }
     int RowCount() const override { return rows_; }
-    std::string Cell(int col, int row) const override {
-        return Contains(col, row) ? cells_[index(col, row)] : std::string();
-    }
     void SetCell(int col, int row, const std::string& text) override {
-        if (!Contains(col, row)) {
+        if (!contains(col, row)) {
             ++outsideWrites;
             return;
         }
         cells_[index(col, row)] = text;
     }
 
+    // What the cell shows; the empty text outside the grid.
+    std::string Cell(int col, int row) const {
+        return contains(col, row) ? cells_[index(col, row)] : std::string();
+    }
     // Row `row` from column 1 on, as the player reads a history line.
     std::vector<std::string> line(int row) const {
         std::vector<std::string> texts;
@@ -45,6 +46,9 @@ public:
     int outsideWrites = 0;
 
 private:
+    bool contains(int col, int row) const {
+        return col >= 0 && row >= 0 && col < cols_ && row < rows_;
+    }
     int index(int col, int row) const { return row * cols_ + col; }
     int cols_;
     int rows_;
@@ -53,7 +57,7 @@ private:
 
 class FakeCaption final : public Caption {
 public:
-    std::string Text() const override { return text_; }
+    std::string Text() const { return text_; }
     void SetCaption(const std::string& text) override { text_ = text; }
 
 private:

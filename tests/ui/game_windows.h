@@ -4,15 +4,16 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "about_dialog.h"
 #include "main_window.h"
+#include "main_window_parts.h"
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 namespace quorvale::testing {
 
@@ -25,6 +26,7 @@ public:
         rules = std::make_unique<TForm2>(form.get());
         about = std::make_unique<TForm3>(form.get());
         form->setDialogs(rules.get(), about.get());
+        parts_.emplace(form.get());
     }
 
     // Shows the main window with the focus, as the player finds it.
@@ -37,7 +39,7 @@ public:
         return QTest::qWaitForWindowActive(form.get());
     }
 
-    const Ui::TForm1& ui() const { return form->form(); }
+    const MainWindowParts& ui() const { return *parts_; }
     StringGrid* board() const { return ui().StringGrid1; }
     StringGrid* history() const { return ui().StringGrid2; }
 
@@ -46,6 +48,9 @@ public:
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> rules;
     std::unique_ptr<TForm3> about;
+
+private:
+    std::optional<MainWindowParts> parts_;
 };
 
 // A left click in the middle of a cell, through the window.

@@ -28,7 +28,6 @@
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::GameWindows;
@@ -115,7 +114,7 @@ class TestAccessibility : public QObject {
 private:
     std::unique_ptr<GameWindows> game;
 
-    const Ui::TForm1& ui() const { return game->ui(); }
+    const quorvale::testing::MainWindowParts& ui() const { return game->ui(); }
     StringGrid* board() const { return game->board(); }
     StringGrid* history() const { return game->history(); }
     StringGrid* grid(const QString& name) const { return game->form->findChild<StringGrid*>(name); }
@@ -342,11 +341,12 @@ private slots:
         QTest::newRow("giving up") << "give up";
         QTest::newRow("a new game after two turns") << "new game";
         QTest::newRow("the fifteenth try, lost") << "loss";
+        QTest::newRow("a new word for the empty cells, after a turn") << "empty name";
     }
     void everyChangeIsSignalled() {
         QFETCH(QString, what);
         ModalWatcher watcher; // answers the loss box
-        if (what == "new game") {
+        if (what == "new game" || what == "empty name") {
             clickCell(3, 7);
             clickCell(10, 1);
         } else if (what == "loss") {
@@ -366,6 +366,8 @@ private slots:
             ui().Button2->click();
         } else if (what == "new game") {
             ui().Button1->click();
+        } else if (what == "empty name") {
+            board()->setEmptyCellName(QStringLiteral("rien"));
         } else {
             press(Qt::Key_Right);
             QCOMPARE(watcher.texts(), QStringList{"Echec, nombre de coût max atteint"});

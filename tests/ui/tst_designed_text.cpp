@@ -12,7 +12,6 @@
 #include "looks/image_measures.h"
 #include "looks/window_texts.h"
 #include "rules_dialog.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::dominantColour;
 using quorvale::testing::inkAmount;

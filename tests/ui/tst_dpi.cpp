@@ -20,7 +20,6 @@
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::GameWindows;
 
@@ -145,7 +144,7 @@ private slots:
         for (const char* window : kWindows) {
             QCOMPARE(windowNamed(window)->devicePixelRatioF(), ratio);
         }
-        QCOMPARE(game->form->form().ClientArea->size(), QSize(649, 534));
+        QCOMPARE(game->ui().ClientArea->size(), QSize(649, 534));
     }
 
     void designedGeometry_data() {

@@ -18,7 +18,6 @@
 #include "game_windows.h"
 #include "looks/image_measures.h"
 #include "looks/window_texts.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::clickCell;
 using quorvale::testing::dominantColour;

@@ -13,14 +13,16 @@
 #include "about_dialog.h"
 #include "game_windows.h"
 #include "main_window.h"
+#include "manual_step_clock.h"
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::clickCell;
 using quorvale::testing::GameWindows;
+using quorvale::testing::inWindow;
+using quorvale::testing::ManualStepClock;
 using quorvale::testing::ModalWatcher;
 
 namespace {
@@ -94,7 +96,7 @@ class TestMainWindow : public QObject {
 private:
     std::unique_ptr<GameWindows> game;
 
-    const Ui::TForm1& ui() const { return game->ui(); }
+    const quorvale::testing::MainWindowParts& ui() const { return game->ui(); }
     StringGrid* board() const { return game->board(); }
     StringGrid* history() const { return game->history(); }
 
@@ -361,6 +363,52 @@ private slots:
         QCOMPARE(game->form->state().nbEssais, 1);
     }
 
+    // The loss box comes up while the left button still holds the drag that made the fifteenth
+    // try, whichever way the drag made it. The box ends the drag: neither the pointer nor the
+    // drag's stepping makes a turn while the box is up or once it is gone, until a new press.
+    void lossBoxEndsTheDragThatMadeIt_data() {
+        QTest::addColumn<QString>("trigger"); // what made the fifteenth try
+        QTest::newRow("a press") << "press";
+        QTest::newRow("a move onto the next cell") << "move";
+        QTest::newRow("a step towards the pointer above the board") << "step";
+    }
+    void lossBoxEndsTheDragThatMadeIt() {
+        QFETCH(QString, trigger);
+        auto* clock = new ManualStepClock;
+        board()->setStepClock(clock);
+        ModalWatcher watcher;
+        bool draggingWhileShown = true;
+        int ticksWhileShown = -1;
+        watcher.whileShown = [&] {
+            draggingWhileShown = board()->dragging();
+            ticksWhileShown = clock->advance(3);
+        };
+        QWindow* window = quorvale::testing::windowOf(board());
+        const auto at = [&](int col, int row) {
+            return inWindow(board(), board()->cellRect(col, row).center());
+        };
+
+        // Rows 9 and 10 hold no treasure, nor does (3, 8).
+        missesAlongRow10(trigger == "press" ? 14 : 13);
+        QTest::mousePress(window, Qt::LeftButton, {}, at(3, 9));
+        if (trigger == "move") {
+            QTest::mouseMove(window, at(4, 9));
+        } else if (trigger == "step") {
+            QTest::mouseMove(window, at(3, 0)); // over column 3's header: a step up to (3, 8)
+            QCOMPARE(clock->advance(), 1);
+        }
+        QCOMPARE(watcher.texts(), QStringList{"Echec, nombre de coût max atteint"});
+        QVERIFY2(!draggingWhileShown, "the drag outlived the opening of the box");
+        QCOMPARE(ticksWhileShown, 0);
+
+        QTest::mouseMove(window, at(6, 9));
+        QTest::mouseMove(window, at(6, 0));
+        QCOMPARE(clock->advance(3), 0);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(6, 0));
+        QCOMPARE(game->form->state().nbEssais, 0);
+        QVERIFY(boardEmpty(board()));
+    }
+
     // Return presses only the button that has the focus, and only with no other modifier.
     void returnPressesNothingElse_data() {
         QTest::addColumn<QString>("focus");
@@ -529,7 +577,7 @@ private slots:
         const QColor schemes[] = {QColor(128, 128, 255), QColor(0, 128, 128), QColor(128, 128, 128),
                                   QColor(166, 202, 240)};
         const QColor scheme = schemes[expected];
-        QCOMPARE(game->form->background(), scheme);
+        QCOMPARE(ui().background(), scheme);
         const QAction* items[] = {ui().Color11, ui().Color21, ui().Color31, ui().Color41};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(items[i]->isChecked(), i == expected);

@@ -3,11 +3,11 @@
 #include <QtTest>
 
 #include "main_window.h"
+#include "main_window_parts.h"
 #include "manual_step_clock.h"
 #include "qt_test_support.h"
 #include "soak/soak.h"
 #include "string_grid.h"
-#include "ui_main_window.h"
 
 using quorvale::soak::Soak;
 using quorvale::testing::ManualStepClock;
@@ -72,7 +72,7 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ModalWatcher watcher;
-        StringGrid* board = form.form().StringGrid1;
+        StringGrid* board = quorvale::testing::MainWindowParts(&form).StringGrid1;
         // No step may end the drag behind the test's back.
         board->setStepClock(new ManualStepClock);
         QWindow* window = form.windowHandle();

@@ -563,19 +563,14 @@ void tst_StringGrid::refusedSelectionLeavesCurrentCell() {
 
 void tst_StringGrid::modalBoxEndsDrag_data() {
     QTest::addColumn<Trigger>("trigger");
-    QTest::addColumn<bool>("handlerEndsDrag");
 
-    QTest::newRow("box on the press") << Trigger::Press << false;
-    QTest::newRow("box on a move") << Trigger::Move << false;
-    QTest::newRow("box on a timed step") << Trigger::Step << false;
-    QTest::newRow("box on the press, endDrag first") << Trigger::Press << true;
-    QTest::newRow("box on a move, endDrag first") << Trigger::Move << true;
-    QTest::newRow("box on a timed step, endDrag first") << Trigger::Step << true;
+    QTest::newRow("box on the press") << Trigger::Press;
+    QTest::newRow("box on a move") << Trigger::Move;
+    QTest::newRow("box on a timed step") << Trigger::Step;
 }
 
 void tst_StringGrid::modalBoxEndsDrag() {
     QFETCH(Trigger, trigger);
-    QFETCH(bool, handlerEndsDrag);
 
     const QPoint pressed(4, 5);
     const QPoint boxCell = trigger == Trigger::Press  ? pressed
@@ -585,9 +580,6 @@ void tst_StringGrid::modalBoxEndsDrag() {
     onSelect = [&](QPoint cell) {
         if (cell != boxCell || boxShown) {
             return;
-        }
-        if (handlerEndsDrag) {
-            grid->endDrag();
         }
         QTimer::singleShot(150, [] {
             if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -38,7 +38,6 @@ void tst_Surfaces::gridSurfaceKeepsUtf8Texts() {
     surface.SetCell(3, 0, utf8.toStdString());
 
     QCOMPARE(grid.cellText(3, 0), shown);
-    QCOMPARE(QByteArray::fromStdString(surface.Cell(3, 0)), utf8);
     QCOMPARE(surface.ColCount(), 7);
     QCOMPARE(surface.RowCount(), 16);
 }
@@ -52,7 +51,6 @@ void tst_Surfaces::gridSurfaceIgnoresWritesOutside() {
     surface.SetCell(11, 3, "TT");
     surface.SetCell(3, -1, "TT");
 
-    QCOMPARE(surface.Cell(11, 3), std::string());
     for (int row = 0; row < 11; ++row) {
         for (int col = 0; col < 11; ++col) {
             QVERIFY2(grid.cellText(col, row).isEmpty(),
@@ -71,7 +69,6 @@ void tst_Surfaces::labelCaptionFitsItsText() {
     caption.SetCaption("-12345");
 
     QCOMPARE(label.text(), QStringLiteral("-12345"));
-    QCOMPARE(caption.Text(), std::string("-12345"));
     QVERIFY2(label.width() > narrow, "the label kept the width of its old text");
 }
 

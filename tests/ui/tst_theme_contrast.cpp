@@ -17,7 +17,6 @@
 #include "looks/image_measures.h"
 #include "looks/window_texts.h"
 #include "message_box.h"
-#include "ui_main_window.h"
 
 using quorvale::testing::cellArea;
 using quorvale::testing::clickCell;

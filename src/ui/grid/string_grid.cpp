@@ -107,7 +107,7 @@ struct StringGrid::Private {
     QPoint current{1, 1};
 
     // A left press on a playing cell of this grid started it; a release, a missed release
-    // (seen by the timer), endDrag() or a modal box blocking the window ends it.
+    // (seen by the timer) or a modal box blocking the window ends it.
     bool dragging = false;
     QPoint pointer;                 // last pointer position of the drag, in widget pixels
     StepClock* stepClock = nullptr; // owned by the grid, as its child
@@ -351,10 +351,6 @@ void StringGrid::setStepClock(StepClock* clock) {
     if (running) {
         clock->start();
     }
-}
-
-StepClock* StringGrid::stepClock() const {
-    return d->stepClock;
 }
 
 void StringGrid::select(QPoint cell) {

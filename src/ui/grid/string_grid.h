@@ -90,15 +90,13 @@ public:
     QRect cellRect(int col, int row) const;
     std::optional<QPoint> cellAt(QPoint pos) const; // (col, row) of the cell under pos
 
-    // Ends a left-button drag: no further selection comes from the held button or from the
-    // stepping timer until the next press. Called before a modal box opens.
-    void endDrag();
+    // A left-button drag is in progress: it selects as the pointer moves and steps. A release,
+    // a missed release, or a modal box blocking the grid's window ends it.
     bool dragging() const;
 
     // What paces the stepping of a drag held beyond the cells: a 60 ms timer unless a caller
     // (a test) brings its own. The grid takes ownership of `clock`.
     void setStepClock(StepClock* clock);
-    StepClock* stepClock() const;
 
     QSize sizeHint() const override;
 
@@ -125,6 +123,9 @@ private:
     int pageRows() const;
     std::optional<QPoint> keyTarget(int key, Qt::KeyboardModifiers modifiers) const;
     void select(QPoint cell);
+    // Ends a left-button drag: no further selection comes from the held button or from the
+    // stepping clock until the next press.
+    void endDrag();
     void stepTowardsPointer();
     void resizeCells(int cols, int rows);
     void drawCell(QPainter& painter, int col, int row) const;

@@ -14,9 +14,6 @@ public:
 
     int ColCount() const override { return grid_->ColCount(); }
     int RowCount() const override { return grid_->RowCount(); }
-    std::string Cell(int col, int row) const override {
-        return grid_->cellText(col, row).toStdString();
-    }
     void SetCell(int col, int row, const std::string& text) override {
         grid_->setCellText(col, row, QString::fromStdString(text));
     }

@@ -11,7 +11,6 @@ class LabelCaption final : public Caption {
 public:
     explicit LabelCaption(QLabel* label) : label_(label) {}
 
-    std::string Text() const override { return label_->text().toStdString(); }
     void SetCaption(const std::string& text) override {
         label_->setText(QString::fromStdString(text));
         label_->adjustSize();

@@ -3,32 +3,25 @@
 
 #include <QString>
 
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "message_box.h"
 #include "surfaces.h"
 
 namespace quorvale::ui {
 
-// `beforeShow` runs just before the box opens, so the window can end whatever gesture was in
-// progress (a drag on the board).
+// A drag on the board in progress when the box opens ends there: the box blocks the window,
+// and the grid ends its drag itself when its window is blocked.
 class MessageBoxSurface final : public MessageSurface {
 public:
-    MessageBoxSurface(QWidget* parent, std::function<void()> beforeShow)
-        : parent_(parent), beforeShow_(std::move(beforeShow)) {}
+    explicit MessageBoxSurface(QWidget* parent) : parent_(parent) {}
 
     void Show(const std::string& text) override {
-        if (beforeShow_) {
-            beforeShow_();
-        }
         showMessageBox(parent_, QString::fromStdString(text));
     }
 
 private:
     QWidget* parent_;
-    std::function<void()> beforeShow_;
 };
 
 } // namespace quorvale::ui

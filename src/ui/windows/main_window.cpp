@@ -30,8 +30,7 @@ std::unique_ptr<Ui::TForm1> buildLayout(QMainWindow* window) {
 
 TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     : QMainWindow(parent), TForm1Engine(random), ui(buildLayout(this)), board_(ui->StringGrid1),
-      history_(ui->StringGrid2), label1_(ui->Label1), label4_(ui->Label4),
-      messages_(this, [this] { ui->StringGrid1->endDrag(); }) {
+      history_(ui->StringGrid2), label1_(ui->Label1), label4_(ui->Label4), messages_(this) {
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
     ui->Color1->setStyle(quorvale::ui::ChosenMarkMenuStyle::instance());
 
@@ -61,8 +60,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     quorvale::ui::keepFixedSizeFrame(this);
 
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
-        StringGrid1SelectCell(ACol, ARow, CanSelect);
-        describeTurn(ACol, ARow);
+        describeTurn(StringGrid1SelectCell(ACol, ARow, CanSelect));
     };
     ui->StringGrid2->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         StringGrid2SelectCell(ACol, ARow, CanSelect);
@@ -114,8 +112,9 @@ void TForm1::fitTexts() {
     quorvale::ui::fitTogether({ui->Label1, ui->Label2, ui->Label3, ui->Label4});
     quorvale::ui::fitTogether({ui->Button1, ui->Button3});
     quorvale::ui::fitTogether({ui->Button2});
-    // Each grid's headers, as FormCreate wrote them, and what its cells may come to hold: the
-    // board "TT" or "0"; the history a row letter, a column number or a count.
+    // Each grid's headers, as FormCreate wrote them, and what a turn may write into its cells:
+    // into the board a mark; into the history a row letter and a column number, as the board's
+    // headers show them, and counts of treasures.
     const auto headers = [](const StringGrid* grid) {
         QStringList texts;
         for (int col = 0; col < grid->ColCount(); ++col) {
@@ -126,14 +125,13 @@ void TForm1::fitTexts() {
         }
         return texts;
     };
-    quorvale::ui::fitToCells(ui->StringGrid1, headers(ui->StringGrid1)
-                                                  << QStringLiteral("TT") << QStringLiteral("0"));
-    QStringList historyTexts = headers(ui->StringGrid2);
-    for (char letter = 'A'; letter <= 'J'; ++letter) {
-        historyTexts << QString(QLatin1Char(letter));
-    }
-    for (int number = 0; number <= 10; ++number) {
-        historyTexts << QString::number(number);
+    const QStringList boardHeaders = headers(ui->StringGrid1);
+    quorvale::ui::fitToCells(ui->StringGrid1,
+                             boardHeaders + QStringList{QString::fromUtf8(quorvale::kTreasureMark),
+                                                        QString::fromUtf8(quorvale::kMissMark)});
+    QStringList historyTexts = headers(ui->StringGrid2) + boardHeaders;
+    for (int count = 0; count <= quorvale::kTreasureCount; ++count) {
+        historyTexts << QString::number(count);
     }
     quorvale::ui::fitToCells(ui->StringGrid2, historyTexts);
 }
@@ -179,10 +177,6 @@ void TForm1::setColourScheme(int index) {
     p.setColor(QPalette::Window, scheme.background);
     p.setColor(QPalette::WindowText, scheme.text);
     ui->ClientArea->setPalette(p);
-}
-
-QColor TForm1::background() const {
-    return ui->ClientArea->palette().color(QPalette::Window);
 }
 
 void TForm1::applyColourScheme(int index) {

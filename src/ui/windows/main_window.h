@@ -39,10 +39,6 @@ public:
     // The history is written by the rules only: it refuses every selection.
     void StringGrid2SelectCell(int ACol, int ARow, bool& CanSelect);
 
-    // The client area's colour: the current colour scheme.
-    QColor background() const;
-    const Ui::TForm1& form() const { return *ui; }
-
 protected:
     quorvale::TextGrid& StringGrid1() override { return board_; }
     quorvale::TextGrid& StringGrid2() override { return history_; }
@@ -63,8 +59,8 @@ private:
     void applyColourScheme(int index);
     // The client area's background and the labels' text on it.
     void setColourScheme(int index);
-    // Tells screen readers what the turn on the board cell (ACol, ARow) found.
-    void describeTurn(int ACol, int ARow);
+    // Tells screen readers what the turn found, on the cell it played.
+    void describeTurn(const quorvale::TurnResult& turn);
 
     std::unique_ptr<Ui::TForm1> ui;
     quorvale::ui::GridSurface board_;

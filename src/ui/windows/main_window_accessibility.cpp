@@ -10,25 +10,23 @@
 // after their captions, e.g. "B 1, Nord 1, SUD 4, EST 5, Oues 0. Trésors trouvés : 0, Trésors
 // non trouvés : 5". A screen reader reads it after the cell's mark, when the cell takes the
 // focus as the turn ends.
-void TForm1::describeTurn(int ACol, int ARow) {
-    StringGrid* board = ui->StringGrid1;
+void TForm1::describeTurn(const quorvale::TurnResult& turn) {
     // A loss has started a new game on an empty board: the loss box has told the turn.
-    if (board->cellText(ACol, ARow).isEmpty()) {
+    if (turn.outcome == quorvale::TurnOutcome::Lost) {
         return;
     }
-    const StringGrid* history = ui->StringGrid2;
-    // From the rules' own values: past the fifteenth turn of a won game the history shows none.
-    QStringList line{QString::fromStdString(quorvale::rowLetter(state().ligne)) + u' ' +
-                     QString::number(state().colonne)};
-    const int counts[] = {nord(), sud(), est(), ouest()};
-    for (int i = 0; i < 4; ++i) {
-        line << history->cellText(3 + i, 0) + u' ' + QString::number(counts[i]);
-    }
-    const auto captioned = [](const QLabel* caption, const QLabel* count) {
-        return caption->text() + u' ' + count->text();
+    const auto counted = [](quorvale::HistoryColumn column, int count) {
+        return QString::fromUtf8(quorvale::kHistoryHeaders[column]) + u' ' + QString::number(count);
     };
-    board->setCellDescription(ACol, ARow,
-                              line.join(QStringLiteral(", ")) + QStringLiteral(". ") +
-                                  captioned(ui->Label3, ui->Label1) + QStringLiteral(", ") +
-                                  captioned(ui->Label2, ui->Label4));
+    const QStringList line{
+        QString::fromStdString(turn.rowLetter) + u' ' + QString::number(turn.col),
+        counted(quorvale::kColNord, turn.nord), counted(quorvale::kColSud, turn.sud),
+        counted(quorvale::kColEst, turn.est), counted(quorvale::kColOuest, turn.ouest)};
+    const auto captioned = [](const QLabel* caption, int count) {
+        return caption->text() + u' ' + QString::number(count);
+    };
+    ui->StringGrid1->setCellDescription(
+        turn.col, turn.row,
+        line.join(QStringLiteral(", ")) + QStringLiteral(". ") + captioned(ui->Label3, turn.found) +
+            QStringLiteral(", ") + captioned(ui->Label2, turn.left));
 }

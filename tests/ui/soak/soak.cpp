@@ -11,8 +11,6 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-#include "grid_surface.h"
-
 using quorvale::testing::Oracle;
 
 namespace quorvale::soak {
@@ -22,18 +20,17 @@ namespace {
 constexpr int kContextEvents = 6; // earlier events a failure message lists
 constexpr int kPhaseEvents = 400; // every fourth run of this many events hunts treasures
 
-// The grid's cells as they stand now, to read after the window has moved on.
-testing::FakeGrid copyOf(const TextGrid& grid) {
-    testing::FakeGrid copy(grid.ColCount(), grid.RowCount());
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        for (int col = 0; col < grid.ColCount(); ++col) {
-            copy.SetCell(col, row, grid.Cell(col, row));
+} // namespace
+
+testing::FakeGrid copyOf(const StringGrid* grid) {
+    testing::FakeGrid copy(grid->ColCount(), grid->RowCount());
+    for (int row = 0; row < grid->RowCount(); ++row) {
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            copy.SetCell(col, row, grid->cellText(col, row).toStdString());
         }
     }
     return copy;
 }
-
-} // namespace
 
 Soak::Soak(unsigned seed)
     : seed_(seed), rng_(seed), dice_(seed), draws_(dice_),
@@ -41,6 +38,7 @@ Soak::Soak(unsigned seed)
 
 QString Soak::setUp() {
     form_ = std::make_unique<TForm1>(draws_);
+    parts_.emplace(form_.get());
     rules_ = std::make_unique<TForm2>(form_.get());
     about_ = std::make_unique<TForm3>(form_.get());
     form_->setDialogs(rules_.get(), about_.get());
@@ -55,9 +53,9 @@ QString Soak::setUp() {
     observeCommands();
     watcher_.whileShown = [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        shown_.push_back({box != nullptr ? box->windowTitle() : QString(),
-                          copyOf(ui::GridSurface(board())), copyOf(ui::GridSurface(history())),
-                          ui().Label1->text().toStdString(), ui().Label4->text().toStdString()});
+        shown_.push_back({box != nullptr ? box->windowTitle() : QString(), copyOf(board()),
+                          copyOf(history()), ui().Label1->text().toStdString(),
+                          ui().Label4->text().toStdString()});
     };
 
     form_->show();

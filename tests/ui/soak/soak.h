@@ -17,6 +17,7 @@
 #include "about_dialog.h"
 #include "fakes.h"
 #include "main_window.h"
+#include "main_window_parts.h"
 #include "manual_step_clock.h"
 #include "oracle.h"
 #include "qt_test_support.h"
@@ -24,9 +25,11 @@
 #include "selection_model.h"
 #include "side_by_side.h"
 #include "soak_input.h"
-#include "ui_main_window.h"
 
 namespace quorvale::soak {
+
+// The grid's cells as they stand now, to read after the window has moved on.
+testing::FakeGrid copyOf(const StringGrid* grid);
 
 // The four background colours of the Color menu, in menu order.
 inline const std::array<QColor, 4> kSchemeColours = {QColor(128, 128, 255), QColor(0, 128, 128),
@@ -53,7 +56,7 @@ private:
     };
 
     // --- the window ---
-    const Ui::TForm1& ui() const { return form_->form(); }
+    const testing::MainWindowParts& ui() const { return *parts_; }
     StringGrid* board() const { return ui().StringGrid1; }
     StringGrid* history() const { return ui().StringGrid2; }
     QWindow* window() const { return form_->windowHandle(); }
@@ -97,7 +100,8 @@ private:
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TForm2> rules_;
     std::unique_ptr<TForm3> about_;
-    std::optional<SelectionModel> selection_; // of form_'s board, once it is made
+    std::optional<testing::MainWindowParts> parts_; // of form_, once it is made
+    std::optional<SelectionModel> selection_;       // of form_'s board, once it is made
     // The board's drag steps only when a wait of the soak's ticks this clock, so each wait
     // makes an exact number of steps whatever the machine's load.
     testing::ManualStepClock* stepClock_ = nullptr;

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "compare.h"
-#include "grid_surface.h"
 
 using quorvale::testing::Oracle;
 
@@ -77,8 +76,8 @@ QString Soak::windowDifference(const Input& input, const Expected& expected) {
             .arg(checked)
             .arg(colourScheme_ + 1);
     }
-    if (form_->background() != kSchemeColours[colourScheme_]) {
-        return "the background is " + form_->background().name() + ", scheme " +
+    if (ui().background() != kSchemeColours[colourScheme_]) {
+        return "the background is " + ui().background().name() + ", scheme " +
                QString::number(colourScheme_ + 1) + " is " + kSchemeColours[colourScheme_].name();
     }
     if (form_->size() != designedSize_ || ui().ClientArea->size() != QSize(649, 534)) {
@@ -160,8 +159,8 @@ QString Soak::gameDifference(const Input&, const Expected&) {
         return QStringLiteral("labels \"%1\" \"%2\", the game has %3 found, %4 left")
             .arg(ui().Label1->text(), ui().Label4->text(), found, left);
     }
-    const ui::GridSurface boardCells(board());
-    const ui::GridSurface historyCells(history());
+    const testing::FakeGrid boardCells = copyOf(board());
+    const testing::FakeGrid historyCells = copyOf(history());
     const testing::Screen screen{boardCells, historyCells, ui().Label1->text().toStdString(),
                                  ui().Label4->text().toStdString()};
     if (const std::string fault = testing::compare(state, screen, oracle_); !fault.empty()) {
