@@ -19,8 +19,10 @@ import socket
 
 PROGRAM = "speech-dispatcher"
 
-# Each utterance goes to the module, which runs this command on it: it reads nothing and
-# succeeds at once, so every message ends as soon as it is queued, as a fast voice would.
+# Each utterance goes to the module, which runs this command with the text (quoted for the
+# shell) in place of $DATA: it prints it to nowhere and succeeds at once, so every message
+# ends as soon as it is queued, as a fast voice would. (Debian 13's module fails a command that
+# does not take the text, and then drops itself.)
 _SETTINGS = """\
 LogLevel 3
 LogDir "{logs}"
@@ -32,7 +34,7 @@ AddModule "mute" "sd_generic" "mute.conf"
 DefaultModule mute
 """
 _MODULE = """\
-GenericExecuteSynth "true"
+GenericExecuteSynth "printf %s \\'$DATA\\' > /dev/null"
 AddVoice "en" "MALE1" "mute"
 AddVoice "en" "FEMALE1" "mute"
 """
