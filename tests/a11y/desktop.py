@@ -19,6 +19,7 @@ ended `require_session()` looks for such processes, ends them and fails the test
 
 import os
 import pty
+import random
 import re
 import shutil
 import signal
@@ -233,24 +234,41 @@ class Desktop:
 
     def start_orca(self, timeout=60):
         """Starts Orca with its default settings and waits until it says it is on."""
-        # Orca refuses to start while another Orca of the same user runs anywhere on the
-        # machine; wait for one a neighbouring test may still be closing.
-        wait_until(lambda: not _other_orcas(), 240,
-                   "another Orca of this user is running on this machine (Orca refuses to "
-                   "start twice): " + " ".join(map(str, _other_orcas())))
         master, slave = pty.openpty()
         tty.setraw(slave)  # no echo, no "\r\n"
         self._start_speech_server()
         prefs = os.path.join(self.dir, "orca-prefs")
         os.makedirs(prefs)
         self._orca_file = open(self.log_path("orca-debug"), "w", encoding="utf-8")
-        # Never --replace: it kills every Orca of this user on the machine.
-        self._spawn("orca", ["orca", "-u", prefs, "--debug-file", os.ttyname(slave)])
         # Held open for Orca's life: with no slave open, reading the master fails at once.
         self._orca_slave = slave
         threading.Thread(target=self._read_orca, args=(master,), daemon=True).start()
-        self.wait_for_speech(lambda s: s == "Screen reader on.", timeout,
-                             "Orca did not say it was on")
+        for _ in range(5):
+            # Orca refuses to start while another Orca of the same user runs anywhere on the
+            # machine; wait for one a neighbouring test may still be closing.
+            wait_until(lambda: not _other_orcas(), 240,
+                       "another Orca of this user is running on this machine (Orca refuses to "
+                       "start twice): " + " ".join(map(str, _other_orcas())))
+            # Never --replace: it kills every Orca of this user on the machine.
+            orca = self._spawn("orca", ["orca", "-u", prefs, "--debug-file", os.ttyname(slave)])
+            try:
+                wait_until(lambda: orca.poll() is not None or "Screen reader on." in self.speech(),
+                           timeout, "")
+            except TimeoutError:
+                break  # reported below, with what Orca said
+            if orca.poll() is None or "Another screen reader" not in self._orca_output():
+                break
+            # A neighbour's Orca started at the same moment, and each saw the other: try
+            # again after a while of our own, so that one of the two goes first.
+            self.processes.remove(("orca", orca))
+            time.sleep(random.uniform(1, 6))
+        if "Screen reader on." not in self.speech():
+            raise TimeoutError(f"Orca did not say it was on within {timeout} s; it said: "
+                               f"{self.speech()[-20:]}; it wrote: {self._orca_output()[-600:]}")
+
+    def _orca_output(self):
+        with open(self.log_path("orca"), encoding="utf-8", errors="replace") as f:
+            return f.read()
 
     def _start_speech_server(self):
         if not speech_server.installed():
