@@ -10,10 +10,16 @@ Orca writes what it would say to its debug file as lines `SPEECH OUTPUT: '...'`.
 buffers a plain file, so the last utterances would only appear once more is written; the
 debug file given to Orca is a pseudo-terminal instead, which Python writes line by line, and
 a reader thread keeps every line as it comes (and copies it to a file for post-mortems).
+Orca speaks through a speech server of the desktop's own, which makes no sound (speech_server).
+
+A test must leave nothing running: whatever the session started, even what detached from it,
+carries the session's folder in its environment or works in it, and once the session has
+ended `require_session()` looks for such processes, ends them and fails the test.
 """
 
 import os
 import pty
+import random
 import re
 import shutil
 import signal
@@ -23,6 +29,8 @@ import tempfile
 import threading
 import time
 import tty
+
+import speech_server
 
 SKIP = 77  # what ctest is told means "skipped" (SKIP_RETURN_CODE)
 
@@ -35,7 +43,7 @@ PROGRAMS = {
     "xdotool": "synthetic keys and pointer (package xdotool)",
 }
 SCREEN_READER = {"orca": "the screen reader (package orca)"}
-_IN_SESSION = "QUORVALE_A11Y_IN_SESSION"
+_SESSION = "QUORVALE_A11Y_SESSION"  # the session's folder, set inside the session
 
 
 def skip(why):
@@ -55,14 +63,63 @@ def missing_programs(extra=(), screen_reader=True):
 
 def require_session(extra_missing=(), screen_reader=True):
     """Skips when a needed program is missing; else makes sure this script runs inside a
-    private D-Bus session, re-running it inside one if need be."""
+    private D-Bus session: re-runs it inside one, and exits with its status once the session
+    has ended and left nothing running (else fails)."""
     missing = missing_programs(extra_missing, screen_reader)
     if missing:
         skip("not installed: " + "; ".join(missing))
-    if os.environ.get(_IN_SESSION) == "1":
+    if os.environ.get(_SESSION):
         return
-    env = dict(os.environ, **{_IN_SESSION: "1"})
-    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv, env)
+    folder = tempfile.mkdtemp(prefix="quorvale-a11y-")
+    env = dict(os.environ, **{_SESSION: folder})
+    status = subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv,
+                            env=env).returncode
+    left = wait_until_gone(folder, 10)
+    if left:
+        print("FAILED: the session left these running (now ended):", flush=True)
+        for pid, command in left:
+            print(f"  {pid} {command}", flush=True)
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        status = status or 1
+    try:
+        os.rmdir(folder)  # empty unless logs were kept in it
+    except OSError:
+        pass
+    sys.exit(status)
+
+
+def session_processes(folder):
+    """The processes of the session whose folder is `folder`, but this one: those that have
+    it in their environment (what the session started, and what those started in turn, even
+    if they left its process group) or work in it (a process may overwrite its environment
+    with its name, but keeps its working folder); as (pid, command line)."""
+    mark = f"{_SESSION}={folder}".encode()
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/environ", "rb") as f:
+                environment = f.read().split(b"\0")
+            cwd = os.readlink(f"/proc/{entry}/cwd")
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                command = f.read().replace(b"\0", b" ").decode("utf-8", "replace").strip()
+        except OSError:  # gone meanwhile, or not ours to read
+            continue
+        if mark in environment or cwd == folder or cwd.startswith(folder + "/"):
+            found.append((int(entry), command))
+    return found
+
+
+def wait_until_gone(folder, timeout):
+    """Gives what the session ended a moment to exit; returns what is still running."""
+    deadline = time.monotonic() + timeout
+    while (left := session_processes(folder)) and time.monotonic() < deadline:
+        time.sleep(0.2)
+    return left
 
 
 def _displays():
@@ -77,7 +134,7 @@ class Desktop:
     process id, when the block is left."""
 
     def __init__(self, name):
-        self.dir = tempfile.mkdtemp(prefix=f"quorvale-{name}-")
+        self.dir = tempfile.mkdtemp(prefix=f"{name}-", dir=os.environ.get(_SESSION))
         self.home = os.path.join(self.dir, "home")
         runtime = os.path.join(self.dir, "runtime")
         for d in (self.home, runtime):
@@ -103,7 +160,7 @@ class Desktop:
         log = open(os.path.join(self.dir, name + ".log"), "wb")
         p = subprocess.Popen(argv, env=kw.pop("env", self.env), stdout=log,
                              stderr=kw.pop("stderr", subprocess.STDOUT), stdin=subprocess.DEVNULL,
-                             start_new_session=True, **kw)
+                             start_new_session=True, cwd=self.dir, **kw)
         self.processes.append((name, p))
         return p
 
@@ -177,23 +234,56 @@ class Desktop:
 
     def start_orca(self, timeout=60):
         """Starts Orca with its default settings and waits until it says it is on."""
-        # Orca refuses to start while another Orca of the same user runs anywhere on the
-        # machine; wait for one a neighbouring test may still be closing.
-        wait_until(lambda: not _other_orcas(), 240,
-                   "another Orca of this user is running on this machine (Orca refuses to "
-                   "start twice): " + " ".join(map(str, _other_orcas())))
         master, slave = pty.openpty()
         tty.setraw(slave)  # no echo, no "\r\n"
+        self._start_speech_server()
         prefs = os.path.join(self.dir, "orca-prefs")
         os.makedirs(prefs)
         self._orca_file = open(self.log_path("orca-debug"), "w", encoding="utf-8")
-        # Never --replace: it kills every Orca of this user on the machine.
-        self._spawn("orca", ["orca", "-u", prefs, "--debug-file", os.ttyname(slave)])
         # Held open for Orca's life: with no slave open, reading the master fails at once.
         self._orca_slave = slave
         threading.Thread(target=self._read_orca, args=(master,), daemon=True).start()
-        self.wait_for_speech(lambda s: s == "Screen reader on.", timeout,
-                             "Orca did not say it was on")
+        for _ in range(5):
+            # Orca refuses to start while another Orca of the same user runs anywhere on the
+            # machine; wait for one a neighbouring test may still be closing.
+            wait_until(lambda: not _other_orcas(), 240,
+                       "another Orca of this user is running on this machine (Orca refuses to "
+                       "start twice): " + " ".join(map(str, _other_orcas())))
+            # Never --replace: it kills every Orca of this user on the machine.
+            orca = self._spawn("orca", ["orca", "-u", prefs, "--debug-file", os.ttyname(slave)])
+            try:
+                wait_until(lambda: orca.poll() is not None or "Screen reader on." in self.speech(),
+                           timeout, "")
+            except TimeoutError:
+                break  # reported below, with what Orca said
+            if orca.poll() is None or "Another screen reader" not in self._orca_output():
+                break
+            # A neighbour's Orca started at the same moment, and each saw the other: try
+            # again after a while of our own, so that one of the two goes first.
+            self.processes.remove(("orca", orca))
+            time.sleep(random.uniform(1, 6))
+        if "Screen reader on." not in self.speech():
+            raise TimeoutError(f"Orca did not say it was on within {timeout} s; it said: "
+                               f"{self.speech()[-20:]}; it wrote: {self._orca_output()[-600:]}")
+
+    def _orca_output(self):
+        with open(self.log_path("orca"), encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    def _start_speech_server(self):
+        if not speech_server.installed():
+            return  # Orca only logs what it says (which is what is read)
+        argv, socket_path = speech_server.prepare(self.env["XDG_CONFIG_HOME"],
+                                                  self.env["XDG_RUNTIME_DIR"],
+                                                  os.path.join(self.dir, "speech-dispatcher-logs"))
+        self.speech_server = self._spawn("speech-dispatcher", argv)
+        wait_until(lambda: self.speech_server.poll() is not None
+                   or speech_server.answers(socket_path), 30,
+                   "speech-dispatcher did not open its socket")
+        if self.speech_server.poll() is not None:
+            raise RuntimeError("speech-dispatcher did not start; see "
+                               + self.log_path("speech-dispatcher"))
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket_path
 
     def _read_orca(self, master):
         pending = b""
@@ -335,6 +425,9 @@ class Desktop:
     # --- ending ---------------------------------------------------------------------------
 
     def __exit__(self, *exc):
+        # Orca would have gone on silently without it, or started the machine's own.
+        server = getattr(self, "speech_server", None)
+        server_died = server is not None and server.poll() is not None
         for name, p in reversed(self.processes):
             if p.poll() is None:
                 try:
@@ -348,10 +441,14 @@ class Desktop:
                     p.wait()
         if getattr(self, "_orca_slave", None) is not None:
             os.close(self._orca_slave)  # ends the reader
-        if exc and exc[0] is not None or self.keep:
+        failed = exc and exc[0] is not None or server_died
+        if failed or self.keep:
             print(f"logs kept in {self.dir}", flush=True)
         else:
             shutil.rmtree(self.dir, ignore_errors=True)
+        if server_died and not (exc and exc[0] is not None):
+            raise RuntimeError(f"speech-dispatcher ended during the test, with status "
+                               f"{server.returncode}; see {self.log_path('speech-dispatcher')}")
         return False
 
 
