@@ -96,7 +96,13 @@ cleanup() {
     for target in "${mounted[@]}"; do
         umount -R "$target" 2>/dev/null || umount -lR "$target" 2>/dev/null || true
     done
-    [ -z "$keep" ] && rm -rf --one-file-system "$root"
+    # rm's --one-file-system does not stop at a bind mount of the same file system (the cache,
+    # /tmp): delete nothing while anything is still mounted in the root.
+    if mount | awk -v r="$root" '$3 == r || index($3, r "/") == 1 { found = 1 } END { exit !found }'; then
+        echo "fresh_root: $root still has mounts; left as it is" >&2
+    elif [ -z "$keep" ]; then
+        rm -rf --one-file-system "$root"
+    fi
     return 0
 }
 trap cleanup EXIT
