@@ -6,11 +6,19 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
-# The source packages, pinned: Qt's build runs Debian's own moc, uic and rcc, which must be of
-# the same Qt release.
-qt_source=qt6-base=6.4.2+dfsg-10
-jpeg_source=libjpeg-turbo=1:2.1.5-2
-qt_release=6.4.2
+# The source packages, pinned for each Debian release to that release's own: Qt's build runs
+# Debian's own moc, uic and rcc, which must be of the same Qt release as the sources.
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case $release in
+bookworm) qt_source=qt6-base=6.4.2+dfsg-10 jpeg_source=libjpeg-turbo=1:2.1.5-2 ;;
+trixie) qt_source=qt6-base=6.8.2+dfsg-9+deb13u2 jpeg_source=libjpeg-turbo=1:2.1.5-4 ;;
+*)
+    echo "deps: no sources pinned for Debian ${release:-of no code name} (bookworm, trixie)" >&2
+    exit 1
+    ;;
+esac
+qt_release=${qt_source#*=}
+qt_release=${qt_release%%+*}
 
 cache=${QUORVALE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale}
 name="windows-qtbase-${qt_source#*=}-libjpeg-turbo-${jpeg_source#*=1:}"
