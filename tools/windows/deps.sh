@@ -42,6 +42,13 @@ qt_options=(
     # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
     -DFEATURE_dynamicgl=OFF
 )
+case $qt_release in
+6.8.*)
+    # 6.8 cannot build DirectWrite without Direct2D (its font database's loader of fonts from
+    # memory is left undeclared); without it, as with 6.4 here, Windows draws text with GDI.
+    qt_options+=(-DFEATURE_directwrite=OFF)
+    ;;
+esac
 # SIMD would need nasm, and the game decodes one small picture.
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -121,10 +128,17 @@ copy_licence() { # component, source folder, files relative to it
         cp "$from/$file" "$licences/$component/"
     done
 }
+# 6.8 keeps the Unicode data's and SipHash's licences with the others, and adds the sRGB
+# colour profile.
+case $qt_release in
+6.4.*) qt_own_licences=(src/corelib/text/UNICODE_LICENSE.txt src/corelib/tools/LICENSE.siphash) ;;
+*) qt_own_licences=(LICENSES/Unicode-DFS-2016.txt LICENSES/Unicode-3.0.txt LICENSES/CC0-1.0.txt) ;;
+esac
 copy_licence qtbase "$qt_dir" LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt \
-    debian/copyright src/corelib/text/UNICODE_LICENSE.txt src/corelib/tools/LICENSE.siphash \
+    debian/copyright "${qt_own_licences[@]}" \
     src/gui/painting/QIMAGETRANSFORM_LICENSE.txt src/gui/painting/XCONSORTIUM_LICENSE.txt
 third="$qt_dir/src/3rdparty"
+[ -d "$third/icc" ] && copy_licence qtbase-icc "$third/icc" LICENSE.txt
 copy_licence qtbase-freetype "$third/freetype" LICENSE.txt ZLIB-LICENSE.txt BDF-LICENSE.txt \
     PCF-LICENSE.txt
 copy_licence qtbase-harfbuzz "$third/harfbuzz-ng" COPYING
