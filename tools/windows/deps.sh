@@ -25,9 +25,8 @@ name="windows-qtbase-${qt_source#*=}-libjpeg-turbo-${jpeg_source#*=1:}"
 prefix="$cache/$name"
 toolchain="$repo/cmake/mingw-w64.cmake"
 
-# Qt without everything the game does not use. Debian's +dfsg tarball drops the Wintab headers
-# (tabletevent, direct2d), and a static 6.4 with DirectWrite 3 leaves a font database class
-# unresolved when the game links.
+# Qt without everything the game does not use. Debian's +dfsg tarballs drop the Wintab headers
+# (tabletevent).
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -38,17 +37,24 @@ qt_options=(
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
     -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
-    # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
-    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_tabletevent=OFF
 )
 case $qt_release in
+6.4.*)
+    # 6.4's Direct2D needs the Wintab headers too, and a static 6.4 with DirectWrite 3 leaves
+    # a font database class unresolved when the game links.
+    qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+    ;;
 6.8.*)
-    # 6.8 cannot build DirectWrite without Direct2D (its font database's loader of fonts from
-    # memory is left undeclared); without it, as with 6.4 here, Windows draws text with GDI.
-    qt_options+=(-DFEATURE_directwrite=OFF)
+    # 6.8's Windows font database does not build without DirectWrite, nor DirectWrite without
+    # Direct2D; Direct2D 1.1 only adds a platform plug-in the game does not use. Without
+    # DirectWrite 3 Qt keeps its GDI font database, which the game's layout is made for, as
+    # with 6.4.
+    qt_options+=(-DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_directwrite3=OFF)
     ;;
 esac
+# 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
+qt_options+=(-DFEATURE_dynamicgl=OFF)
 # SIMD would need nasm, and the game decodes one small picture.
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release
