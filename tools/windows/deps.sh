@@ -144,7 +144,7 @@ copy_licence qtbase "$qt_dir" LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.t
     debian/copyright "${qt_own_licences[@]}" \
     src/gui/painting/QIMAGETRANSFORM_LICENSE.txt src/gui/painting/XCONSORTIUM_LICENSE.txt
 third="$qt_dir/src/3rdparty"
-[ -d "$third/icc" ] && copy_licence qtbase-icc "$third/icc" LICENSE.txt
+if [ -d "$third/icc" ]; then copy_licence qtbase-icc "$third/icc" LICENSE.txt; fi
 copy_licence qtbase-freetype "$third/freetype" LICENSE.txt ZLIB-LICENSE.txt BDF-LICENSE.txt \
     PCF-LICENSE.txt
 copy_licence qtbase-harfbuzz "$third/harfbuzz-ng" COPYING
