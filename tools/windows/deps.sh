@@ -134,8 +134,8 @@ copy_licence() { # component, source folder, files relative to it
         cp "$from/$file" "$licences/$component/"
     done
 }
-# 6.8 keeps the Unicode data's and SipHash's licences with the others, and adds the sRGB
-# colour profile.
+# 6.8 keeps the Unicode data's and SipHash's licences with the others. Qt's GUI carries an sRGB
+# colour profile under a licence of its own.
 case $qt_release in
 6.4.*) qt_own_licences=(src/corelib/text/UNICODE_LICENSE.txt src/corelib/tools/LICENSE.siphash) ;;
 *) qt_own_licences=(LICENSES/Unicode-DFS-2016.txt LICENSES/Unicode-3.0.txt LICENSES/CC0-1.0.txt) ;;
