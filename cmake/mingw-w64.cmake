@@ -27,3 +27,8 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${quorvale_multiarch}/cmake)
 
 # Link the compiler's runtime in, so each .exe runs on its own on a Windows machine.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# A static Qt links its plug-ins (the Windows platform above all) into each program only when
+# its plug-in packages are loaded; Debian's Qt 6.8 sources skip loading them by default, a
+# choice made for its shared Linux Qt.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)

@@ -3,12 +3,15 @@
 # deb-src entry for the mirror and suite that serve the machine's own packages when none is there.
 set -euo pipefail
 
-# True when apt knows every named source package at exactly its pinned version.
+# True when apt knows every named source package at exactly its pinned version. The record is
+# read whole first: piped into grep -q, which leaves at the first match, apt-cache could still
+# be writing the rest and die of the closed pipe, which pipefail takes for a miss (seen on
+# trixie, now and then).
 all_known() {
-    local pinned
+    local pinned record
     for pinned in "$@"; do
-        apt-cache showsrc --only-source "${pinned%%=*}" 2>/dev/null |
-            grep -qx "Version: ${pinned#*=}" || return 1
+        record=$(apt-cache showsrc --only-source "${pinned%%=*}" 2>/dev/null) || return 1
+        grep -qx "Version: ${pinned#*=}" <<<"$record" || return 1
     done
 }
 

@@ -6,20 +6,27 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 
-# The source packages, pinned: Qt's build runs Debian's own moc, uic and rcc, which must be of
-# the same Qt release.
-qt_source=qt6-base=6.4.2+dfsg-10
-jpeg_source=libjpeg-turbo=1:2.1.5-2
-qt_release=6.4.2
+# The source packages, pinned for each Debian release to that release's own: Qt's build runs
+# Debian's own moc, uic and rcc, which must be of the same Qt release as the sources.
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case $release in
+bookworm) qt_source=qt6-base=6.4.2+dfsg-10 jpeg_source=libjpeg-turbo=1:2.1.5-2 ;;
+trixie) qt_source=qt6-base=6.8.2+dfsg-9+deb13u2 jpeg_source=libjpeg-turbo=1:2.1.5-4 ;;
+*)
+    echo "deps: no sources pinned for Debian ${release:-of no code name} (bookworm, trixie)" >&2
+    exit 1
+    ;;
+esac
+qt_release=${qt_source#*=}
+qt_release=${qt_release%%+*}
 
 cache=${QUORVALE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale}
 name="windows-qtbase-${qt_source#*=}-libjpeg-turbo-${jpeg_source#*=1:}"
 prefix="$cache/$name"
 toolchain="$repo/cmake/mingw-w64.cmake"
 
-# Qt without everything the game does not use. Debian's +dfsg tarball drops the Wintab headers
-# (tabletevent, direct2d), and a static 6.4 with DirectWrite 3 leaves a font database class
-# unresolved when the game links.
+# Qt without everything the game does not use. Debian's +dfsg tarballs drop the Wintab headers
+# (tabletevent).
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -30,10 +37,24 @@ qt_options=(
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
     -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
-    # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
-    -DFEATURE_dynamicgl=OFF
+    -DFEATURE_tabletevent=OFF
 )
+case $qt_release in
+6.4.*)
+    # 6.4's Direct2D needs the Wintab headers too, and a static 6.4 with DirectWrite 3 leaves
+    # a font database class unresolved when the game links.
+    qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+    ;;
+6.8.*)
+    # 6.8's Windows font database does not build without DirectWrite, nor DirectWrite without
+    # Direct2D; Direct2D 1.1 only adds a platform plug-in the game does not use. Without
+    # DirectWrite 3 Qt keeps its GDI font database, which the game's layout is made for, as
+    # with 6.4.
+    qt_options+=(-DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_directwrite3=OFF)
+    ;;
+esac
+# 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
+qt_options+=(-DFEATURE_dynamicgl=OFF)
 # SIMD would need nasm, and the game decodes one small picture.
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -113,10 +134,17 @@ copy_licence() { # component, source folder, files relative to it
         cp "$from/$file" "$licences/$component/"
     done
 }
+# 6.8 keeps the Unicode data's and SipHash's licences with the others. Qt's GUI carries an sRGB
+# colour profile under a licence of its own.
+case $qt_release in
+6.4.*) qt_own_licences=(src/corelib/text/UNICODE_LICENSE.txt src/corelib/tools/LICENSE.siphash) ;;
+*) qt_own_licences=(LICENSES/Unicode-DFS-2016.txt LICENSES/Unicode-3.0.txt LICENSES/CC0-1.0.txt) ;;
+esac
 copy_licence qtbase "$qt_dir" LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt \
-    debian/copyright src/corelib/text/UNICODE_LICENSE.txt src/corelib/tools/LICENSE.siphash \
+    debian/copyright "${qt_own_licences[@]}" \
     src/gui/painting/QIMAGETRANSFORM_LICENSE.txt src/gui/painting/XCONSORTIUM_LICENSE.txt
 third="$qt_dir/src/3rdparty"
+if [ -d "$third/icc" ]; then copy_licence qtbase-icc "$third/icc" LICENSE.txt; fi
 copy_licence qtbase-freetype "$third/freetype" LICENSE.txt ZLIB-LICENSE.txt BDF-LICENSE.txt \
     PCF-LICENSE.txt
 copy_licence qtbase-harfbuzz "$third/harfbuzz-ng" COPYING
