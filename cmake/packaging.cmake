@@ -23,7 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The free faces with the designed faces' metrics (Tahoma, Calibri, Cambria, Arial and Arial
 # Narrow). The game runs without them, fitting its texts into fallback faces, so they are
 # recommended, not depended on: the usual install brings them, a minimal one may leave them.
+# Liberation Sans Narrow is in fonts-liberation up to its 1.x (Debian 12), in a package of its
+# own after it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-wine, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-liberation")
+    "fonts-wine, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-liberation, "
+    "fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)")
+string(JOIN "" CPACK_DEBIAN_PACKAGE_RECOMMENDS ${CPACK_DEBIAN_PACKAGE_RECOMMENDS})
 
 include(CPack)

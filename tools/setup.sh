@@ -9,6 +9,12 @@
 # apt's own progress.
 set -euo pipefail
 
+# Liberation Sans Narrow, the designed Arial Narrow's stand-in, left fonts-liberation for a
+# package of its own after Debian 12.
+. /etc/os-release
+narrow=(fonts-liberation-sans-narrow)
+[ "${VERSION_CODENAME:-}" = bookworm ] && narrow=()
+
 play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
@@ -16,6 +22,7 @@ play=(
     libxcb1-dev
     # fonts metric-compatible with the designed faces, and the fallback face
     fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
+    "${narrow[@]}"
 )
 tests=(
     libgtest-dev libbenchmark-dev xvfb xauth
@@ -48,6 +55,7 @@ windows=(
     libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
     # the Windows tests' font folder
     fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
+    "${narrow[@]}"
 )
 
 if [ $# -eq 0 ]; then

@@ -31,7 +31,8 @@ for library in libqt6widgets6 libjpeg62-turbo libc6; do
 done
 # The faces the layout was designed around come recommended: the game survives without them.
 recommends=$(field Recommends)
-for font in fonts-wine fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation; do
+for font in fonts-wine fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation \
+    fonts-liberation-sans-narrow; do
     grep -Eq "(^|, )$font( |,|$)" <<<"$recommends" || fail "Recommends lacks $font: $recommends"
     ! grep -Eq "(^|, )$font( |,|$)" <<<"$depends" || fail "Depends names $font: $depends"
 done
