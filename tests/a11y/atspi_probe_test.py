@@ -123,9 +123,11 @@ def probe(session):
         check(f"the count {count}'s caption", labelled_by, [caption])
 
     # Giving up through the button's own action, as a client can: the five cells read "TT",
-    # and each told its clients its name changed.
+    # and each told its clients its name changed. The button is found by its role rather than
+    # the role's name, which is the client library's: "push button" on Debian 12, "button"
+    # on Debian 13 (AT-SPI 2.56), for the same role the bridge publishes.
     give_up = pyatspi.findDescendant(
-        app, lambda x: x.getRoleName() == "push button" and x.name == "Abandonner")
+        app, lambda x: x.getRole() == pyatspi.ROLE_PUSH_BUTTON and x.name == "Abandonner")
     heard.clear()
     give_up.queryAction().doAction(0)
     pump(lambda: len(board_reader.treasures_shown(board)) == 5)
