@@ -210,7 +210,12 @@ private slots:
                 QCOMPARE(place->columnIndex(), col);
                 QCOMPARE(place->rowExtent(), 1);
                 QCOMPARE(place->columnExtent(), 1);
+#if QT_CONFIG(accessibility_atspi_bridge)
+                // Orca takes the table a cell names for a table, whatever the table's role.
+                QCOMPARE(place->table(), nullptr);
+#else
                 QCOMPARE(place->table(), iface);
+#endif
                 QCOMPARE(cell->parent(), iface);
                 // No header cells: Orca would speak them before the cell at every move.
                 QVERIFY(place->rowHeaderCells().isEmpty() && place->columnHeaderCells().isEmpty());
