@@ -17,7 +17,8 @@
 //   whatever its role, so it read every cell of the row again at each change of row. The
 //   grid's own table interface still finds each cell and its row and column.
 // - Qt 6.4's bridge sends no text with a name or description change, so those events only
-//   tell clients to drop what they cached; what the player hears comes with the focus.
+//   tell clients to drop what they cached; what the player hears comes with the focus. 6.8's
+//   sends the text, but nothing here relies on either: the focus carries the turn on both.
 #include "string_grid_accessible.h"
 
 #include <QAccessible>
@@ -113,11 +114,7 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override {
-#if QT_CONFIG(accessibility_atspi_bridge)
-        return nullptr; // see the top of this file
-#else
-        return parent();
-#endif
+        return QT_CONFIG(accessibility_atspi_bridge) ? nullptr : parent(); // see the top
     }
 
     const StringGrid* grid() const { return grid_.data(); }
