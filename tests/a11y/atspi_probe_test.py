@@ -85,7 +85,8 @@ def probe(session):
     history = board_reader.grid(app, 15, 6)
 
     # What the grids are: panels with a table of playing cells, the headers' texts as the rows'
-    # and columns' descriptions, and no header cells for Orca to speak before each cell.
+    # and columns' descriptions, no header cells for Orca to speak before each cell, and cells
+    # that name no table, which Orca would take for a table whatever its role.
     for name, grid, rows, cols in (("board", board, list(ROW_LETTERS),
                                     [str(c) for c in range(1, 11)]),
                                    ("history", history, [str(r) for r in range(1, 16)],
@@ -102,6 +103,9 @@ def probe(session):
         check(f"the {name}'s cell (row 2, column 3) by its index",
               (table.getRowAtIndex(index), table.getColumnAtIndex(index),
                grid.getChildAtIndex(index) == table.getAccessibleAt(2, 3)), (2, 3, True))
+        check(f"the table the {name}'s cells name",
+              {table_named_by(table.getAccessibleAt(r, c))
+               for r in range(table.nRows) for c in range(table.nColumns)}, {None})
 
     check("the board's cells before any turn",
           [(c.name, c.description, c.getRoleName()) for c in
@@ -123,9 +127,11 @@ def probe(session):
         check(f"the count {count}'s caption", labelled_by, [caption])
 
     # Giving up through the button's own action, as a client can: the five cells read "TT",
-    # and each told its clients its name changed.
+    # and each told its clients its name changed. The button is found by its role rather than
+    # the role's name, which is the client library's: "push button" on Debian 12, "button"
+    # on Debian 13 (AT-SPI 2.56), for the same role the bridge publishes.
     give_up = pyatspi.findDescendant(
-        app, lambda x: x.getRoleName() == "push button" and x.name == "Abandonner")
+        app, lambda x: x.getRole() == pyatspi.ROLE_PUSH_BUTTON and x.name == "Abandonner")
     heard.clear()
     give_up.queryAction().doAction(0)
     pump(lambda: len(board_reader.treasures_shown(board)) == 5)
@@ -153,6 +159,16 @@ def probe(session):
     check("the history's first line after the turn",
           [board_reader.cell(history, col, 1).name for col in range(1, 7)],
           ["B", "1"] + [str(n) for n in counts(treasures, (1, 2))])
+
+
+def table_named_by(cell):
+    """The table a cell names through its table-cell interface, which Debian 13's Qt offers
+    and Debian 12's does not; None when it names none."""
+    import pyatspi
+    from gi.repository import Atspi
+    if "TableCell" not in pyatspi.listInterfaces(cell):
+        return None
+    return Atspi.TableCell.get_table(cell)
 
 
 if __name__ == "__main__":

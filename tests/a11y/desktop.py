@@ -453,9 +453,11 @@ class Desktop:
 
 
 # Orca's log: each entry starts with a time stamp and may go on over more lines; an utterance
-# is logged as SPEECH OUTPUT: 'text' followed by the voice it is said in.
+# is logged as SPEECH OUTPUT: 'text' followed by the voice it is said in. Debian 12's Orca (43)
+# writes the voice straight after the closing quote, Debian 13's (48) after a space ("None"
+# for an utterance said in no voice of its own).
 _ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-_SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}|ACSS.*)?", re.DOTALL)
+_SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|ACSS.*|None)?", re.DOTALL)
 
 
 # The line Orca logs once it has dealt with a key press, and the key names it logs for

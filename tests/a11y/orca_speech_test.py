@@ -17,6 +17,7 @@ game's start to its end, to FILE.
 import argparse
 import importlib.util
 import os
+import re
 import subprocess
 import sys
 
@@ -48,13 +49,86 @@ def said(text):
     return text + "." if text[-1].isalnum() else text
 
 
+class Wording:
+    """What Orca says around the game's own texts, where Debian's releases differ: Debian 12's
+    Orca (43) pauses after a window's title and after an alert's text, and says "push button";
+    Debian 13's (48) pauses after neither, and says "button" (the name AT-SPI 2.56 gives the
+    role). Debian 13's Orca also hears keys from the X server itself rather than through the
+    game, so it may take a key that closes a box or dialog after the window has gone: it then
+    finds the main window and its focused cell by itself, and leaves out the window's name or
+    the cell; and it may read a dialog again as the menu that opened it closes, or as the key
+    that closes it goes down."""
+
+    def __init__(self, orca_major):
+        self.recent = orca_major >= 48
+
+    def frame(self, title):
+        return f"{title} frame" if self.recent else f"{title} frame."
+
+    def back_in_main_window(self, cell_read_as):
+        """The ways Orca may speak the main window's return with its current cell."""
+        named = [self.frame("QUORVALE")] + cell_read_as
+        return [named, cell_read_as, named[:1]] if self.recent else [named]
+
+    def back_in_main_window_ends(self, cell_read_as):
+        """The utterances that may end the main window's return."""
+        return {cell_read_as[-1], self.frame("QUORVALE")} if self.recent else {cell_read_as[-1]}
+
+    def rules_dialog_read(self, times):
+        """Whether the rules dialog read `times` times as it opened is as Orca reads it."""
+        return times >= 1 if self.recent else times == 1
+
+    def closing_reread(self, heard, reading):
+        """What Orca said as a dialog closed, less its reading of the dialog again, which
+        Debian 13's Orca may give as the key that closes it goes down."""
+        return [u for u in heard if u != reading] if self.recent else heard
+
+    def about_blurb(self, blurb):
+        """How the about dialog's title, version and blurb are said: by themselves after its
+        credit lines on Debian 12; on 13, after its name, twice, and without the credits."""
+        return f"A propos.. dialog {blurb} {blurb}" if self.recent else blurb
+
+    def alert_text(self, text):
+        return text if self.recent else said(text)
+
+    def button(self, name):
+        return f"{name} button." if self.recent else f"{name} push button."
+
+
+def orca_major_version():
+    """Orca's major version: it prints "43.1" (Debian 12) or "Orca version 48.1, ..." (13)."""
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    found = re.search(r"(\d+)\.\d+", out)
+    assert found, f"orca --version said {out!r}"
+    return int(found.group(1))
+
+
+words = None  # the Wording of the Orca at hand, set in main
+
+
 def check(what, heard, expected):
     """Records a failure unless exactly the expected utterances were heard."""
-    status = "ok  " if heard == expected else "FAIL"
+    check_one_of(what, heard, [expected])
+
+
+def check_one_of(what, heard, expected_ways):
+    """Records a failure unless the utterances heard are exactly one of expected_ways."""
+    status = "ok  " if heard in expected_ways else "FAIL"
     print(f"{status} {what}: heard {heard}", flush=True)
-    if heard != expected:
-        print(f"     expected {expected}", flush=True)
+    if heard not in expected_ways:
+        print(f"     expected {' or '.join(map(str, expected_ways))}", flush=True)
         failures.append(what)
+
+
+# Orca's key echo, its default: each key's name said as the key goes down. It is Orca's word
+# for the player's own key, not the game's speech, so the checks leave it out. Debian 12's Orca
+# logs it with a space after the name ("return "), Debian 13's without.
+ECHO_NAMES = {"alt": "left alt", "ctrl": "left control", "shift": "left shift"}
+
+
+def echoes(keys):
+    """What Orca's key echo says of keys, xdotool names or chords ("alt+a", "Return")."""
+    return {ECHO_NAMES.get(part, part.lower()) for chord in keys for part in chord.split("+")}
 
 
 class Player:
@@ -65,11 +139,13 @@ class Player:
 
     def act(self, do, last_utterance, timeout=60):
         """do(heard) does something and calls heard(), which returns once Orca has said
-        last_utterance; returns what Orca said about it, once it has kept quiet a moment."""
+        last_utterance (or one of a set of them); returns what Orca said about it, once it has
+        kept quiet a moment."""
         since = self.session.mark()
+        ends = last_utterance if isinstance(last_utterance, set) else {last_utterance}
         do(lambda: self.session.wait_for_speech(
-            lambda s: s == last_utterance, timeout, since=since,
-            what=f"Orca did not say {last_utterance!r}"))
+            lambda s: s in ends, timeout, since=since,
+            what=f"Orca did not say {' or '.join(map(repr, ends))}"))
         return self.session.wait_quiet(quiet=1.0, since=since)
 
     def press(self, *keys, then):
@@ -80,7 +156,8 @@ class Player:
         def do(heard):
             self.session.keys(*first)
             self.session.key_held_while(last, heard)
-        return self.act(do, then)
+        echoed = echoes(keys)
+        return [u for u in self.act(do, then) if u.rstrip().lower() not in echoed]
 
     def click(self, cell, then):
         x, y = board_reader.centre(board_reader.cell(self.board, *cell))
@@ -112,15 +189,15 @@ class Player:
             heard = how(then=said(description))
             check(f"{what} on {coordinates(to)}", heard, [said(mark), said(description)])
         else:
-            heard = how(then="OK push button.")
+            heard = how(then=words.button("OK"))
             check(f"{what} on {coordinates(to)}, its box", heard,
-                  ["alert Quorvale.", said(box), "OK push button."])
+                  ["alert Quorvale.", words.alert_text(box), words.button("OK")])
         return mark, description, box
 
     def dismiss_box(self, what, cell_read_as):
         """Return on the box's OK: the main window back, the focus on the board's cell."""
-        heard = self.press("Return", then=cell_read_as[-1])
-        check(what, heard, ["QUORVALE frame."] + cell_read_as)
+        heard = self.press("Return", then=words.back_in_main_window_ends(cell_read_as))
+        check_one_of(what, heard, words.back_in_main_window(cell_read_as))
 
 
 def path_to(start, targets, avoid):
@@ -200,24 +277,29 @@ def dialogs_and_buttons(player):
     Return pressing the focused Initialiser."""
     played = board_reader.cell(player.board, *player.at)
     back = [said(played.name), said(played.description)]  # the current cell, as Orca reads it
-    heard = player.press("alt+a", "c", then="Close push button.")
+    heard = player.press("alt+a", "c", then=words.button("Close"))
     opened = [u for u in heard if u.startswith("Comment Jouer ? dialog ")]
-    check("the rules dialog opened", len(opened), 1)
+    check("the rules dialog read as it opened", words.rules_dialog_read(len(opened)), True)
     text = opened[0] if opened else ""
     where = [text.find(line.strip()) for line in RULES]
     check("the rules dialog's nine lines, in order", -1 not in where and where == sorted(where),
           True)
-    check("c alone closing the rules", player.press("c", then=back[-1]),
-          ["QUORVALE frame."] + back)
-    heard = player.press("alt+a", "a", then=ABOUT)
+    check_one_of("c alone closing the rules",
+                 player.press("c", then=words.back_in_main_window_ends(back)),
+                 words.back_in_main_window(back))
+    blurb = words.about_blurb(ABOUT)
+    heard = player.press("alt+a", "a", then=blurb)
     check("the about dialog opened",
           [u.split(" dialog ")[0] for u in heard if " dialog " in u], ["A propos.."])
-    check("the about dialog's title, version and blurb", heard[-1], ABOUT)
-    check("Alt+F4 closing the about dialog", player.press("alt+F4", then=back[-1]),
-          ["QUORVALE frame."] + back)
+    check("the about dialog's title, version and blurb", blurb in heard, True)
+    check_one_of("Alt+F4 closing the about dialog",
+                 words.closing_reread(
+                     player.press("alt+F4", then=words.back_in_main_window_ends(back)), blurb),
+                 words.back_in_main_window(back))
     # Tab: the history, then Initialiser; Return presses it: a new game, an empty board.
-    check("Tab to Initialiser", player.press("Tab", "Tab", then="Initialiser push button.")[-1],
-          "Initialiser push button.")
+    check("Tab to Initialiser",
+          player.press("Tab", "Tab", then=words.button("Initialiser"))[-1],
+          words.button("Initialiser"))
     player.session.keys("Return")
     desktop.wait_until(lambda: not board_reader.treasures_shown(player.board), 30,
                        "Return on Initialiser did not start a new game")
@@ -234,8 +316,9 @@ def main():
     missing = [] if importlib.util.find_spec("pyatspi") else [
         "pyatspi: the AT-SPI client library (package python3-pyatspi)"]
     desktop.require_session(missing)
-    global board_reader
+    global board_reader, words
     import board_reader
+    words = Wording(orca_major_version())
 
     with desktop.Desktop("orca") as session:
         session.start_orca()
@@ -247,7 +330,7 @@ def main():
         session.wait_for_speech(lambda s: s == "A 1.", 60, since=since_start,
                                 what="Orca did not read the board's first cell")
         check("the game's start", session.wait_quiet(since=since_start),
-              ["QUORVALE frame.", said(EMPTY), "A 1."])
+              [words.frame("QUORVALE"), said(EMPTY), "A 1."])
 
         lose(player, player.give_up())
         win(player, player.give_up())

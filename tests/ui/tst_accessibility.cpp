@@ -209,7 +209,8 @@ private slots:
                 QCOMPARE(place->columnIndex(), col);
                 QCOMPARE(place->rowExtent(), 1);
                 QCOMPARE(place->columnExtent(), 1);
-                QCOMPARE(place->table(), iface);
+                // Over AT-SPI, none: Orca takes the table a cell names for a table.
+                QCOMPARE(place->table(), QT_CONFIG(accessibility_atspi_bridge) ? nullptr : iface);
                 QCOMPARE(cell->parent(), iface);
                 // No header cells: Orca would speak them before the cell at every move.
                 QVERIFY(place->rowHeaderCells().isEmpty() && place->columnHeaderCells().isEmpty());

@@ -12,8 +12,13 @@
 //   the focus changes rows in anything whose role is a table, and speaks the header cells
 //   before the cell whenever the row or column changes: on the board that would put the
 //   other marks of the row, or "B row header 3 column header", before each turn's own mark.
+// - Over AT-SPI the cells name no table either. Qt 6.8's bridge (not 6.4's) offers each cell's
+//   table to clients, and Debian 13's Orca (48) takes the table a cell names for a table
+//   whatever its role, so it read every cell of the row again at each change of row. The
+//   grid's own table interface still finds each cell and its row and column.
 // - Qt 6.4's bridge sends no text with a name or description change, so those events only
-//   tell clients to drop what they cached; what the player hears comes with the focus.
+//   tell clients to drop what they cached; what the player hears comes with the focus. 6.8's
+//   sends the text, but nothing here relies on either: the focus carries the turn on both.
 #include "string_grid_accessible.h"
 
 #include <QAccessible>
@@ -108,7 +113,9 @@ public:
     int rowIndex() const override { return row_ - 1; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
+    QAccessibleInterface* table() const override {
+        return QT_CONFIG(accessibility_atspi_bridge) ? nullptr : parent(); // see the top
+    }
 
     const StringGrid* grid() const { return grid_.data(); }
     int col() const { return col_; }
