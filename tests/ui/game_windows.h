@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "qt_test_support.h"
 #include "rules_dialog.h"
+#include "scripted_random.h"
 #include "string_grid.h"
 #include "ui_main_window.h"
 
@@ -21,6 +22,7 @@ public:
     // The main window and its two dialogs; `placement` is the first placement drawn.
     explicit GameWindows(const std::vector<std::pair<int, int>>& placement = {}) {
         random.queuePlacement(placement);
+        random.goOnFromSeed();
         form = std::make_unique<TForm1>(random);
         rules = std::make_unique<TForm2>(form.get());
         about = std::make_unique<TForm3>(form.get());
@@ -42,7 +44,7 @@ public:
     StringGrid* history() const { return ui().StringGrid2; }
 
     // Declared first, so the windows that draw from it go before it.
-    QueuedRandom random;
+    ScriptedRandom random;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> rules;
     std::unique_ptr<TForm3> about;
