@@ -13,6 +13,7 @@
 #include "about_dialog.h"
 #include "game_windows.h"
 #include "main_window.h"
+#include "manual_step_clock.h"
 #include "qt_test_support.h"
 #include "rules_dialog.h"
 #include "string_grid.h"
@@ -274,6 +275,9 @@ private slots:
 
     void lossInTheMiddleOfADragEndsTheDrag() {
         ModalWatcher watcher;
+        // The steps of a drag held beyond the cells come only when the test delivers them.
+        auto* steps = new quorvale::testing::ManualStepClock;
+        board()->setStepClock(steps);
         missesAlongRow10(14);
         QWindow* window = board()->window()->windowHandle();
         const auto at = [&](int col, int row) {
@@ -286,7 +290,7 @@ private slots:
         QTest::mouseMove(window, at(5, 9));
         QTest::mouseMove(window,
                          board()->mapTo(game->form.get(), QPoint(5, 5))); // over the headers
-        QTest::qWait(200);
+        steps->advance(5); // a drag still held here would step onto cells and play them
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(5, 9));
         QCOMPARE(game->form->state().nbEssais, 0);
         QVERIFY(boardEmpty(board()));
@@ -309,7 +313,9 @@ private slots:
         game->form->resize(designed + QSize(120, 80));
         QCOMPARE(game->form->size(), designed);
         game->form->showMaximized();
-        QTest::qWait(20);
+        // The platform's answer, and whatever the window does on it.
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(ui().ClientArea->size(), QSize(649, 534));
         game->form->move(game->form->pos() + QPoint(30, 20)); // still movable
         QCOMPARE(game->form->size(), designed);
