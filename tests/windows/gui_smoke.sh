@@ -119,10 +119,14 @@ region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-before
 region 268x30+376+$((menu + 5 + 33)) line-before
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool mousemove --window "$main" $cell_x $cell_y click 1
-sleep 1
-region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-after
-region 268x30+376+$((menu + 5 + 33)) line-after
 differs() { [ "$(compare -metric AE "$scratch/$1-before.png" "$scratch/$1-after.png" null: 2>&1)" != 0 ]; }
+# Both change once the turn is drawn, however long a busy machine takes to draw it.
+turn_drawn() {
+    region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-after
+    region 268x30+376+$((menu + 5 + 33)) line-after
+    differs cell && differs line
+}
+wait_for 60 turn_drawn
 differs cell && differs line && pass "a click on the board makes a turn" ||
     fail "a click on the board changed $(differs cell && echo the cell || echo not the cell) and $(differs line && echo the history || echo not the history)"
 snap after-first-turn
@@ -143,7 +147,8 @@ for row in 1 2 4 5; do
     done
 done
 box=""
-wait_for 10 test -n "$(others)" && box=$(others | head -n 1)
+box_up() { [ -n "$(others)" ]; }
+wait_for 60 box_up && box=$(others | head -n 1)
 if [ -n "$box" ]; then
     pass "the message box Quorvale after try $tries"
     import -window "$box" "$out/message-box.png" 2>/dev/null
