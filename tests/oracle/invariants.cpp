@@ -9,6 +9,9 @@ namespace quorvale::testing {
 namespace {
 
 constexpr int kPlayingSize = 10;
+// The game hides five treasures: the rules' own constant is what is being checked, not the
+// expectation.
+constexpr int kHidden = 5;
 
 std::optional<int> decimalValue(const std::string& text) {
     int value = 0;
@@ -47,13 +50,13 @@ std::string countFault(const FakeForm& form) {
         return "labels are not decimal: Label1 \"" + form.found.Text() + "\", Label4 \"" +
                form.left.Text() + "\"";
     }
-    if (*found + *left != kTreasureCount) {
+    if (*found + *left != kHidden) {
         return "Label1 " + form.found.Text() + " + Label4 " + form.left.Text() + " is not 5";
     }
     if (*left < 0) {
         return "Label4 is below 0: " + form.left.Text();
     }
-    if (form.state().nbTrouves > kTreasureCount) {
+    if (form.state().nbTrouves > kHidden) {
         return "nbTrouves is " + std::to_string(form.state().nbTrouves) + ", above 5";
     }
     return {};

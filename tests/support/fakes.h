@@ -1,15 +1,12 @@
-// fakes.h: stand-ins for the board, the history, the labels, the message box and the dice,
-// so the rules can be driven and watched without a window.
+// fakes.h: stand-ins for the board, the history, the labels and the message box, so the rules
+// can be driven and watched without a window (with the dice of scripted_random.h).
 #pragma once
 
-#include <deque>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "random_source.h"
+#include "scripted_random.h"
 #include "surfaces.h"
 #include "treasure_game.h"
 
@@ -91,44 +88,6 @@ private:
     const FakeGrid& history_;
     const FakeCaption& found_;
     const FakeCaption& left_;
-};
-
-// Plays back a fixed list of draws, then fails loudly: a test that runs out of draws has
-// a wrong idea of how many the rules take.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<int> draws) : draws_(draws.begin(), draws.end()) {}
-
-    // Queues the draws of one placement: (column, row) pairs in drawing order.
-    void queuePlacement(const std::vector<std::pair<int, int>>& cells) {
-        for (auto [col, row] : cells) {
-            draws_.push_back(col);
-            draws_.push_back(row);
-        }
-    }
-    void queue(std::vector<int> draws) { draws_.insert(draws_.end(), draws.begin(), draws.end()); }
-
-    int random(int n) override {
-        if (draws_.empty()) {
-            throw std::logic_error("ScriptedRandom: no draw left");
-        }
-        const int value = draws_.front();
-        draws_.pop_front();
-        limits.push_back(n);
-        if (value < 0 || value >= n) {
-            throw std::logic_error("ScriptedRandom: scripted draw out of range");
-        }
-        return value;
-    }
-    void randomize() override { ++reseeds; }
-
-    std::size_t remaining() const { return draws_.size(); }
-    std::vector<int> limits; // the n of every draw taken
-    int reseeds = 0;
-
-private:
-    std::deque<int> draws_;
 };
 
 // The rules wired to the fakes, as the main window wires them to its widgets.

@@ -13,6 +13,7 @@
 #include "main_window_parts.h"
 #include "qt_test_support.h"
 #include "rules_dialog.h"
+#include "scripted_random.h"
 #include "string_grid.h"
 
 namespace quorvale::testing {
@@ -22,6 +23,7 @@ public:
     // The main window and its two dialogs; `placement` is the first placement drawn.
     explicit GameWindows(const std::vector<std::pair<int, int>>& placement = {}) {
         random.queuePlacement(placement);
+        random.goOnFromSeed();
         form = std::make_unique<TForm1>(random);
         rules = std::make_unique<TForm2>(form.get());
         about = std::make_unique<TForm3>(form.get());
@@ -44,7 +46,7 @@ public:
     StringGrid* history() const { return ui().StringGrid2; }
 
     // Declared first, so the windows that draw from it go before it.
-    QueuedRandom random;
+    ScriptedRandom random;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> rules;
     std::unique_ptr<TForm3> about;

@@ -10,40 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <deque>
 #include <functional>
-#include <random>
-#include <utility>
 #include <vector>
 
-#include "random_source.h"
-
 namespace quorvale::testing {
-
-// Plays the queued draws first, then goes on from a fixed seed, so a test can fix the first
-// placements and still start any number of new games.
-class QueuedRandom final : public RandomSource {
-public:
-    void queuePlacement(const std::vector<std::pair<int, int>>& cells) {
-        for (auto [col, row] : cells) {
-            draws_.push_back(col);
-            draws_.push_back(row);
-        }
-    }
-    int random(int n) override {
-        if (!draws_.empty()) {
-            const int value = draws_.front();
-            draws_.pop_front();
-            return value;
-        }
-        return std::uniform_int_distribution<int>(0, n - 1)(rest_);
-    }
-    void randomize() override {}
-
-private:
-    std::deque<int> draws_;
-    std::mt19937 rest_{20261222};
-};
 
 // Input the way a player's reaches the widget: through its top-level window, so Qt's
 // implicit grab, double-click detection and modal blocking all take part.

@@ -1,5 +1,6 @@
 // tst_dialogs.cpp: the rules and about dialogs: frame, places, texts, fonts, modal runs and
 // every way in and out.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,7 +15,9 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "about_dialog.h"
@@ -45,6 +48,16 @@ struct ModalRun {
     QByteArray whatLacked() const { return "shown but not " + lacking.join(", ").toUtf8(); }
 };
 
+// Long enough for any machine; a dialog that closes does so at once on an idle one.
+constexpr int kUnderWayCap = 30000;
+
+// Whether a button of dialog is held down, as a mnemonic's click holds it before it clicks.
+bool aButtonIsDown(const QDialog& dialog) {
+    const auto buttons = dialog.findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QAbstractButton* button) { return button->isDown(); });
+}
+
 // Runs dialog with exec() and, once it is up, performs action. A dialog the action left open
 // is then closed by the test itself, so a faulty route fails instead of hanging.
 ModalRun runModal(QDialog& dialog, const Route& action) {
@@ -63,8 +76,13 @@ ModalRun runModal(QDialog& dialog, const Route& action) {
             run.lacking << QStringLiteral("the active window");
         }
         action();
-        // Posted close events arrive at once; a mnemonic clicks its button after a moment.
-        run.closedByAction = QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 300);
+        // What the action set off is waited for, however long a busy machine takes: posted
+        // events arrive with the next turn of the event loop, and a mnemonic holds its button
+        // down for a moment before it clicks it.
+        QCoreApplication::processEvents();
+        const bool settled = QTest::qWaitFor(
+            [&dialog] { return !dialog.isVisible() || !aButtonIsDown(dialog); }, kUnderWayCap);
+        run.closedByAction = settled && !dialog.isVisible();
         if (dialog.isVisible()) {
             dialog.done(QDialog::Accepted);
         }
@@ -389,7 +407,9 @@ void TestDialogs::resizeRefused() {
     }
     dialog->resize(asked);
     dialog->setGeometry(QRect(dialog->pos(), asked));
-    QTest::qWait(10);
+    // The platform's answer to both, and whatever the dialog does on it.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents();
     const QSize after = dialog->size();
     dialog->hide();
     QCOMPARE(after, designed);

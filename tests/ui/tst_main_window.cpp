@@ -276,6 +276,9 @@ private slots:
 
     void lossInTheMiddleOfADragEndsTheDrag() {
         ModalWatcher watcher;
+        // The steps of a drag held beyond the cells come only when the test delivers them.
+        auto* steps = new quorvale::testing::ManualStepClock;
+        board()->setStepClock(steps);
         missesAlongRow10(14);
         QWindow* window = board()->window()->windowHandle();
         const auto at = [&](int col, int row) {
@@ -288,7 +291,7 @@ private slots:
         QTest::mouseMove(window, at(5, 9));
         QTest::mouseMove(window,
                          board()->mapTo(game->form.get(), QPoint(5, 5))); // over the headers
-        QTest::qWait(200);
+        steps->advance(5); // a drag still held here would step onto cells and play them
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(5, 9));
         QCOMPARE(game->form->state().nbEssais, 0);
         QVERIFY(boardEmpty(board()));
@@ -311,7 +314,9 @@ private slots:
         game->form->resize(designed + QSize(120, 80));
         QCOMPARE(game->form->size(), designed);
         game->form->showMaximized();
-        QTest::qWait(20);
+        // The platform's answer, and whatever the window does on it.
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(ui().ClientArea->size(), QSize(649, 534));
         game->form->move(game->form->pos() + QPoint(30, 20)); // still movable
         QCOMPARE(game->form->size(), designed);

@@ -6,6 +6,7 @@
 #include "main_window_parts.h"
 #include "manual_step_clock.h"
 #include "qt_test_support.h"
+#include "scripted_random.h"
 #include "soak/soak.h"
 #include "string_grid.h"
 
@@ -64,8 +65,9 @@ private slots:
     // and starts a drag, but Qt sends its release nowhere. A press on a header cell right
     // after must not carry on that drag.
     void aPressAfterALostReleaseCarriesNoDragOn() {
-        quorvale::testing::QueuedRandom random;
+        quorvale::testing::ScriptedRandom random;
         random.queuePlacement({{5, 2}, {8, 8}, {1, 5}, {10, 1}, {5, 5}}); // none on row 9
+        random.goOnFromSeed(); // the loss below starts a new game
         TForm1 form(random);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

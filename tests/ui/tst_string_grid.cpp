@@ -109,6 +109,8 @@ private:
                  Qt::KeyboardModifiers modifiers = {});
     void makeCurrent(QPoint cell); // by a click, then forgets the selection it made
     void configure(int cols, int rows, int colWidth, int rowHeight, int bevel);
+    // A fresh grid with its own step clock, shown with the focus, the handler recording.
+    void showGrid();
 
     std::unique_ptr<QWidget> top;
     StringGrid* grid = nullptr;
@@ -117,14 +119,20 @@ private:
     Cells selected;      // every selection the handler was offered, in order
     QList<qint64> times; // when, in ms since `clock` started
     QElapsedTimer clock;
-    // Drives the drag's stepping tick by tick, in every test but the one that times the real
-    // clock.
+    // Drives the drag's stepping tick by tick, in every test but the one that times the grid's
+    // own clock.
     quorvale::testing::ManualStepClock* stepClock = nullptr;
     bool refuse = false;                  // the handler sets CanSelect to false
     std::function<void(QPoint)> onSelect; // what the handler does besides recording
 };
 
 void tst_StringGrid::init() {
+    showGrid();
+    stepClock = new quorvale::testing::ManualStepClock;
+    grid->setStepClock(stepClock);
+}
+
+void tst_StringGrid::showGrid() {
     top = std::make_unique<QWidget>();
     top->resize(460, 520);
     grid = new StringGrid(top.get());
@@ -139,10 +147,6 @@ void tst_StringGrid::init() {
     other = new QLineEdit(top.get());
     other->setGeometry(10, 488, 200, 24);
     stepClock = nullptr;
-    if (QTest::currentTestFunction() != QLatin1String("stepsKeepRealTimePace")) {
-        stepClock = new quorvale::testing::ManualStepClock;
-        grid->setStepClock(stepClock);
-    }
 
     selected.clear();
     times.clear();
@@ -365,6 +369,12 @@ void tst_StringGrid::dragBeyondCellsStepsTowardsPointer() {
 // The real clock: each step waits its 60 ms, counted from the press, however late the ones
 // before it were delivered (a busy machine delays steps; it must not bunch them up).
 void tst_StringGrid::stepsKeepRealTimePace() {
+    // The grid as the game has it, pacing its steps with its own clock.
+    cleanup();
+    showGrid();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     clock.start();
     press(place({4, 9}));
     move(place({4, -2}));

@@ -2,7 +2,9 @@
 # window_destroyed_elsewhere.sh GAME: on an X display, another program destroying one of the
 # game's windows closes it as its close box would. A destroyed rules dialog ends its modal
 # run and opens again from the Aide menu; a destroyed main window ends the game, with status 0.
+# Each step waits for what the game shows, however long a busy machine takes.
 game=$1
+patience=120 # seconds, for any one thing the game is to show
 log=$(mktemp)
 trap 'rm -f "$log"; kill "$pid" 2>/dev/null' EXIT
 fail() {
@@ -10,10 +12,28 @@ fail() {
     cat "$log"
     exit 1
 }
-window() { timeout 10 xdotool search --all --sync --onlyvisible --pid "$pid" --name "$1" | head -n 1; }
-open_rules() {
-    xdotool windowfocus --sync "$main" && xdotool key alt+a && sleep 0.3 && xdotool key c
+window() { timeout $patience xdotool search --all --sync --onlyvisible --pid "$pid" --name "$1" | head -n 1; }
+# Whether one of the game's menus is on the screen: a window of its that no window manager
+# would manage, as a popup menu's is (the type Qt gives a menu window is lost once it is made
+# anew).
+menu_up() {
+    for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
 }
+# Waits until a menu is up (with "up") or none is (with "down").
+menu_until() {
+    end=$(($(date +%s) + patience))
+    while :; do
+        if menu_up; then [ "$1" = up ] && return 0; else [ "$1" = down ] && return 0; fi
+        [ "$(date +%s)" -lt $end ] || return 1
+        sleep 0.1
+    done
+}
+# Opens the Aide menu with Alt+A; its item "Comment Jouer ?" is then C.
+open_aide() { xdotool windowfocus --sync "$main" && xdotool key alt+a && menu_until up; }
+open_rules() { open_aide && xdotool key c; }
 
 "$game" >"$log" 2>&1 &
 pid=$!
@@ -24,21 +44,24 @@ open_rules
 rules=$(window '^Comment Jouer \?$')
 [ -n "$rules" ] || fail "the rules dialog did not open"
 xdotool windowclose "$rules"
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "destroying the dialog ended the game"
+# The menu opens only once the game has taken the destruction in and left the modal run.
 open_rules
+kill -0 "$pid" 2>/dev/null || fail "destroying the dialog ended the game"
 again=$(window '^Comment Jouer \?$')
 [ -n "$again" ] || fail "the rules dialog did not open again after its window was destroyed"
 [ "$again" != "$rules" ] || fail "the dialog came back in its destroyed window"
 xdotool windowclose "$again"
-sleep 1
+# Again, the menu answering shows the modal run is over; then it is closed.
+open_aide || fail "the Aide menu did not open after the dialog was destroyed again"
+xdotool key Escape
+menu_until down || fail "Escape left the Aide menu open"
 
 xdotool windowclose "$main"
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
+end=$(($(date +%s) + patience))
+while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt $end ]; do
     sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null && fail "the game still runs 5 s after its main window was destroyed"
+kill -0 "$pid" 2>/dev/null && fail "the game still runs $patience s after its main window was destroyed"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

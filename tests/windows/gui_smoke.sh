@@ -119,10 +119,14 @@ region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-before
 region 268x30+376+$((menu + 5 + 33)) line-before
 xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool mousemove --window "$main" $cell_x $cell_y click 1
-sleep 1
-region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-after
-region 268x30+376+$((menu + 5 + 33)) line-after
 differs() { [ "$(compare -metric AE "$scratch/$1-before.png" "$scratch/$1-after.png" null: 2>&1)" != 0 ]; }
+# Both change once the turn is drawn, however long a busy machine takes to draw it.
+turn_drawn() {
+    region 30x35+$((cell_x - 15))+$((cell_y - 17)) cell-after
+    region 268x30+376+$((menu + 5 + 33)) line-after
+    differs cell && differs line
+}
+wait_for 60 turn_drawn
 differs cell && differs line && pass "a click on the board makes a turn" ||
     fail "a click on the board changed $(differs cell && echo the cell || echo not the cell) and $(differs line && echo the history || echo not the history)"
 snap after-first-turn
@@ -143,7 +147,8 @@ for row in 1 2 4 5; do
     done
 done
 box=""
-wait_for 10 test -n "$(others)" && box=$(others | head -n 1)
+box_up() { [ -n "$(others)" ]; }
+wait_for 60 box_up && box=$(others | head -n 1)
 if [ -n "$box" ]; then
     pass "the message box Quorvale after try $tries"
     import -window "$box" "$out/message-box.png" 2>/dev/null
@@ -163,12 +168,23 @@ activate_main() {
     xdotool windowactivate --sync "$main" 2>/dev/null
     sleep 0.5
 }
+# Whether a menu is on the screen: a mapped window that no window manager manages, as a popup
+# menu's is.
+popup_up() {
+    local w
+    for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        xwininfo -id "$w" 2>/dev/null | tr '\n' ' ' |
+            grep -q 'Map State: IsViewable.*Override Redirect State: yes' && return 0
+    done
+    return 1
+}
 menu_item() { # MENU-KEY ITEM-KEY WINDOW-PATTERN
     local attempt
     for attempt in 1 2 3; do
         activate_main
         xdotool key "$1"
-        sleep "$attempt"
+        # The item's key once the menu is up; should no popup be seen, after as long a wait.
+        wait_for $((attempt * 10)) popup_up
         xdotool key "$2"
         timeout 10 xdotool search --sync --onlyvisible --name "$3" >/dev/null 2>&1 && return 0
         xdotool key Escape Escape
@@ -207,7 +223,7 @@ exited() { test -s "$scratch/status"; }
 for attempt in 1 2 3; do
     activate_main
     xdotool key alt+g
-    sleep "$attempt"
+    wait_for $((attempt * 10)) popup_up
     xdotool key e
     wait_for 5 exited && break
     xdotool key Escape Escape
