@@ -168,23 +168,15 @@ activate_main() {
     xdotool windowactivate --sync "$main" 2>/dev/null
     sleep 0.5
 }
-# Whether a menu is on the screen: a mapped window that no window manager manages, as a popup
-# menu's is.
-popup_up() {
-    local w
-    for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-        xwininfo -id "$w" 2>/dev/null | tr '\n' ' ' |
-            grep -q 'Map State: IsViewable.*Override Redirect State: yes' && return 0
-    done
-    return 1
-}
 menu_item() { # MENU-KEY ITEM-KEY WINDOW-PATTERN
     local attempt
     for attempt in 1 2 3; do
         activate_main
         xdotool key "$1"
-        # The item's key once the menu is up; should no popup be seen, after as long a wait.
-        wait_for $((attempt * 10)) popup_up
+        # Under Wine no window on the screen tells when the menu takes keys (waiting for a
+        # popup to be mapped lost the item's key in a fresh root): a wait that grows with each
+        # attempt.
+        sleep "$attempt"
         xdotool key "$2"
         timeout 10 xdotool search --sync --onlyvisible --name "$3" >/dev/null 2>&1 && return 0
         xdotool key Escape Escape
@@ -223,7 +215,7 @@ exited() { test -s "$scratch/status"; }
 for attempt in 1 2 3; do
     activate_main
     xdotool key alt+g
-    wait_for $((attempt * 10)) popup_up
+    sleep "$attempt"
     xdotool key e
     wait_for 5 exited && break
     xdotool key Escape Escape
