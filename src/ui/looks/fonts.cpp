@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QStringList>
 #include <QtEndian>
 
@@ -83,6 +84,10 @@ bool registerWineTahoma() {
         if (!runsUnderWine()) {
             return false;
         }
+        // Where Wine lists its Tahoma, Qt reads that listing again when it first lays out text
+        // in Tahoma and looks for fallbacks of a character Tahoma lacks, and the face read
+        // last takes the family's place: so Qt does that here first, before the game's copy.
+        QFontMetrics(QFont(kTahoma)).horizontalAdvance(QStringLiteral(u"H\u25b8\u00a9"));
 #else
         if (QFontDatabase::hasFamily(kTahoma)) {
             return false;
