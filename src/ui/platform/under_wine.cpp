@@ -20,6 +20,29 @@ bool runsUnderWine() {
 #endif
 }
 
+QString wineWindowsPath(const char* unixPath) {
+#ifdef Q_OS_WIN
+    if (!runsUnderWine()) {
+        return {};
+    }
+    // Wine's kernel32 maps a path of its machine to one on the drive that reaches it; the
+    // function is Wine's own, so it is looked up at run time.
+    using ToWindowsPath = wchar_t*(CDECL*)(const char*);
+    const auto toWindowsPath = reinterpret_cast<ToWindowsPath>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+    wchar_t* const windowsPath = toWindowsPath != nullptr ? toWindowsPath(unixPath) : nullptr;
+    if (windowsPath == nullptr) {
+        return {};
+    }
+    const QString path = QString::fromWCharArray(windowsPath);
+    HeapFree(GetProcessHeap(), 0, windowsPath);
+    return path;
+#else
+    Q_UNUSED(unixPath);
+    return {};
+#endif
+}
+
 void chooseTextEngineUnderWine() {
     if (runsUnderWine() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));

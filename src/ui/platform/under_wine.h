@@ -1,10 +1,17 @@
 // under_wine.h: what the Windows game does differently when it runs under Wine.
 #pragma once
 
+#include <QString>
+
 namespace quorvale::ui {
 
 // Whether this is the Windows program running under Wine; false on Windows and elsewhere.
 bool runsUnderWine();
+
+// Under Wine, the Windows name of a file of the machine Wine runs on (e.g. "Z:\usr\...");
+// empty elsewhere, or when Wine has no drive for it. A Unix path given to Windows as it is
+// names a file on the current drive: a game started from drive C: would not find it.
+QString wineWindowsPath(const char* unixPath);
 
 // Under Wine, before the application object exists: Qt's own (FreeType) text engine instead of
 // Windows' GDI. Wine has none of the designed faces, and the game brings Wine's Tahoma, whose
