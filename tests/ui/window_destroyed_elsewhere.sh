@@ -31,8 +31,20 @@ menu_until() {
         sleep 0.1
     done
 }
-# Opens the Aide menu with Alt+A; its item "Comment Jouer ?" is then C.
-open_aide() { xdotool windowfocus --sync "$main" && xdotool key alt+a && menu_until up; }
+# Opens the Aide menu with Alt+A; its item "Comment Jouer ?" is then C. A key that comes while
+# the game is still leaving a modal run is lost, so Alt+A is pressed again while no menu is up.
+open_aide() {
+    end=$(($(date +%s) + patience))
+    while [ "$(date +%s)" -lt $end ]; do
+        xdotool windowfocus --sync "$main" && xdotool key alt+a
+        asked=$(date +%s)
+        while [ "$(date +%s)" -lt $((asked + 5)) ]; do
+            menu_up && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
 open_rules() { open_aide && xdotool key c; }
 
 "$game" >"$log" 2>&1 &
