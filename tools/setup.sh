@@ -14,15 +14,19 @@ set -euo pipefail
 . /etc/os-release
 narrow=(fonts-liberation-sans-narrow)
 [ "${VERSION_CODENAME:-}" = bookworm ] && narrow=()
+# Fonts metric-compatible with the designed faces, and the fallback face: the game's and the
+# Windows tests' font folder's.
+fonts=(
+    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
+    "${narrow[@]}"
+)
 
 play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
     # the X protocol's event layouts, to notice a window destroyed by another program
     libxcb1-dev
-    # fonts metric-compatible with the designed faces, and the fallback face
-    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
-    "${narrow[@]}"
+    "${fonts[@]}"
 )
 tests=(
     libgtest-dev libbenchmark-dev xvfb xauth
@@ -53,9 +57,7 @@ windows=(
     # driver loads at run time, a virtual display with a window manager
     wine wine64 imagemagick xvfb xauth openbox xdotool x11-utils
     libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3
-    # the Windows tests' font folder
-    fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation fonts-wine fonts-dejavu-core
-    "${narrow[@]}"
+    "${fonts[@]}"
 )
 
 if [ $# -eq 0 ]; then
