@@ -22,7 +22,6 @@ qt_release=${qt_release%%+*}
 
 cache=${QUORVALE_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale}
 name="windows-qtbase-${qt_source#*=}-libjpeg-turbo-${jpeg_source#*=1:}"
-prefix="$cache/$name"
 toolchain="$repo/cmake/mingw-w64.cmake"
 
 # Qt without everything the game does not use. Debian's +dfsg tarballs drop the Wintab headers
@@ -38,6 +37,27 @@ qt_options=(
     -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
     -DFEATURE_tabletevent=OFF
+)
+# Smaller code for a program whose speed is the event loop's and the raster engine's, and,
+# below, the parts of Qt that a game of one window and two dialogs never reaches: the linker
+# keeps most of them otherwise, through the virtual tables and meta-objects that name them.
+qt_options+=(
+    -DFEATURE_optimize_size=ON
+    -DFEATURE_graphicsview=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
+    -DFEATURE_colordialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+    -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF
+    -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_undoview=OFF
+    -DFEATURE_columnview=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+    -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF
+    -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_listwidget=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF
+    -DFEATURE_systemtrayicon=OFF -DFEATURE_filesystemmodel=OFF
+    -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+    -DFEATURE_mimetype_database=OFF -DFEATURE_xmlstream=OFF -DFEATURE_process=OFF
+    -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_gestures=OFF
 )
 case $qt_release in
 6.4.*)
@@ -61,9 +81,16 @@ jpeg_options=(
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
 )
 
-# The stamp records what the folder was built from: other sources or options rebuild it.
+# Changes made to Qt's sources before it is built (tools/windows/patches/).
+qt_patches=("$here"/patches/qtbase-*.patch)
+
+# The stamp records what the folder was built from; the folder's name ends in a digest of that
+# record, so that other sources, options or patches build a folder of their own beside it.
 recipe=$(printf '%s\n' "$qt_source" "$jpeg_source" "${qt_options[@]}" "${jpeg_options[@]}" \
-    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)")
+    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)" \
+    "$(cat "${qt_patches[@]}" | sha256sum | cut -c1-16)")
+name="$name-$(sha256sum <<<"$recipe" | cut -c1-8)"
+prefix="$cache/$name"
 stamp="$prefix/.built-from"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
     echo "$prefix"
@@ -107,6 +134,13 @@ if [ ! -f sources-unpacked ]; then
     touch sources-unpacked
 fi
 qt_dir=$(echo "$work"/qt6-base-*/)
+if [ ! -f patched ]; then
+    for patch in "${qt_patches[@]}"; do
+        patch -d "$qt_dir" -p1 --forward --quiet <"$patch" ||
+            { echo "deps: $patch does not apply to $qt_source" >&2; exit 1; }
+    done
+    touch patched
+fi
 jpeg_dir=$(echo "$work"/libjpeg-turbo-*/)
 
 echo "deps: building libjpeg-turbo" >&2
