@@ -2,6 +2,7 @@
 # deps.sh: builds Qt (Core, Gui, Widgets, Test) and libjpeg for 64-bit Windows, static, from
 # Debian's own source packages, into a cache folder kept between runs; prints that folder last.
 # A second run finds the folder's stamp and costs nothing. QUORVALE_CACHE_DIR moves the cache.
+# With --folder it only prints the folder this machine's recipe builds into.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -44,7 +45,7 @@ qt_options=(
 qt_options+=(
     -DFEATURE_optimize_size=ON
     -DFEATURE_graphicsview=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-    -DFEATURE_colordialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+    -DFEATURE_colordialog=OFF -DFEATURE_progressdialog=OFF
     -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_undoview=OFF
     -DFEATURE_columnview=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datawidgetmapper=OFF
@@ -92,6 +93,10 @@ recipe=$(printf '%s\n' "$qt_source" "$jpeg_source" "${qt_options[@]}" "${jpeg_op
 name="$name-$(sha256sum <<<"$recipe" | cut -c1-8)"
 prefix="$cache/$name"
 stamp="$prefix/.built-from"
+if [ "${1:-}" = --folder ]; then
+    echo "$prefix"
+    exit 0
+fi
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
     echo "$prefix"
     exit 0
