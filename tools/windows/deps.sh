@@ -42,6 +42,7 @@ qt_options=(
 # Smaller code for a program whose speed is the event loop's and the raster engine's, and,
 # below, the parts of Qt that a game of one window and two dialogs never reaches: the linker
 # keeps most of them otherwise, through the virtual tables and meta-objects that name them.
+# (Item views stay: the Fusion and Windows styles use them unconditionally.)
 qt_options+=(
     -DFEATURE_optimize_size=ON
     -DFEATURE_graphicsview=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
@@ -57,9 +58,18 @@ qt_options+=(
     -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF
     -DFEATURE_systemtrayicon=OFF -DFEATURE_filesystemmodel=OFF
     -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
-    -DFEATURE_mimetype_database=OFF -DFEATURE_xmlstream=OFF -DFEATURE_process=OFF
+    -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF -DFEATURE_process=OFF
     -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_gestures=OFF
+    -DFEATURE_dockwidget=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF -DFEATURE_whatsthis=OFF
+    -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_sha3_fast=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_commandlineparser=OFF
 )
+# Each object carries its link-time-optimisation form beside its code: the game links with
+# -flto (src/app), which keeps only the functions it reaches. Without it the linker keeps far
+# more: mingw's linker script keeps every function's unwind entry, and so the function. The
+# tests link the code itself, as quickly as before.
+qt_options+=(-DCMAKE_C_FLAGS="-flto=auto -ffat-lto-objects"
+    -DCMAKE_CXX_FLAGS="-flto=auto -ffat-lto-objects")
 case $qt_release in
 6.4.*)
     # 6.4's Direct2D needs the Wintab headers too, and a static 6.4 with DirectWrite 3 leaves
@@ -80,6 +90,7 @@ qt_options+=(-DFEATURE_dynamicgl=OFF)
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
+    -DCMAKE_C_FLAGS="-flto=auto -ffat-lto-objects"
 )
 
 # Changes made to Qt's sources before it is built (tools/windows/patches/).
