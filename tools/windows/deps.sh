@@ -58,7 +58,7 @@ qt_options+=(
     -DFEATURE_pdf=OFF -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF
     -DFEATURE_systemtrayicon=OFF -DFEATURE_filesystemmodel=OFF
     -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
-    -DFEATURE_mimetype=OFF -DFEATURE_xmlstream=OFF -DFEATURE_process=OFF
+    -DFEATURE_mimetype=OFF -DFEATURE_xmlstreamwriter=OFF -DFEATURE_process=OFF
     -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF -DFEATURE_gestures=OFF
     -DFEATURE_dockwidget=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF -DFEATURE_whatsthis=OFF
     -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
