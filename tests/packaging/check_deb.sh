@@ -43,6 +43,7 @@ dpkg-deb --extract "$deb" "$root"
 expected=$(printf '%s\n' \
     usr/bin/quorvale \
     usr/share/applications/quorvale.desktop \
+    usr/share/doc/quorvale/copyright \
     usr/share/icons/hicolor/256x256/apps/quorvale.png \
     usr/share/icons/hicolor/32x32/apps/quorvale.png \
     usr/share/metainfo/io.quorvale.Quorvale.metainfo.xml)
@@ -55,6 +56,15 @@ for size in 32 256; do
     file --brief "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
         fail "${size}x${size} icon is: $(file --brief "$icon")"
 done
+
+# The game's licence, in full, in the copyright file: the text of LICENSE, as the
+# machine-readable format writes it (each line indented by one space, an empty one as " .").
+copyright="$root/usr/share/doc/quorvale/copyright"
+grep -qx "License: CC0-1.0" "$copyright" || fail "the copyright file names no CC0-1.0 licence"
+licence=$(sed -n '/^License: CC0-1.0$/,$p' "$copyright" | sed '1d; s/^ //; s/^\.$//')
+[ "$licence" = "$(cat "$(dirname "$0")/../../LICENSE")" ] ||
+    fail "the copyright file does not carry LICENSE's text:
+$(diff <(echo "$licence") "$(dirname "$0")/../../LICENSE" | head -n 10 || true)"
 
 # The metainfo, its desktop entry and its icon, as a software centre sees them installed; as
 # strictly as the metainfo alone: only pedantic hints may remain.
