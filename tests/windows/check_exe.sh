@@ -2,7 +2,8 @@
 # check_exe.sh quorvale.exe SYSTEM32: the Windows executable is a GUI program (no console
 # window beside it) and stands alone: every DLL it imports is one of Windows' own, found in the
 # system folder SYSTEM32 (a Wine prefix's) or an API set the loader maps to one, and none is a
-# Qt, C++ or thread runtime that would have to ship beside it.
+# Qt, C++ or thread runtime that would have to ship beside it; Direct3D and the file dialogs are
+# not loaded as it starts; and its header asks for the Windows its imports need.
 set -euo pipefail
 
 exe=${1:?usage: check_exe.sh quorvale.exe SYSTEM32}
@@ -18,6 +19,18 @@ else
     failures=$((failures + 1))
 fi
 
+# The Windows it claims to need is the one its imports do (SHCORE.dll and Windows 8's API sets
+# at least), as README.txt says: Windows 10.
+for field in MajorSubsystemVersion MajorOSystemVersion; do
+    version=$(sed -n "s/^$field[[:space:]]*\([0-9]*\).*/\1/p" <<<"$headers")
+    if [ "${version:-0}" -eq 10 ]; then
+        echo "ok: $field 10 (Windows 10)"
+    else
+        echo "FAIL: $field ${version:-missing}, not 10 (Windows 10, as README.txt says)"
+        failures=$((failures + 1))
+    fi
+done
+
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 [ -n "$imports" ] || {
     echo "FAIL: no imported DLL found"
@@ -27,6 +40,12 @@ while read -r dll; do
     case ${dll,,} in
     qt6* | libstdc++* | libgcc* | libwinpthread* | libjpeg* | zlib*)
         echo "FAIL: imports $dll, which would have to ship beside it"
+        failures=$((failures + 1))
+        ;;
+    d3d9.dll | d3d11.dll | d3d12.dll | dxgi.dll | dcomp.dll | comdlg32.dll)
+        # Direct3D and the file dialogs, which the game does not use as it starts: loaded at
+        # start they cost time and memory (under Wine, its OpenGL and printing libraries too).
+        echo "FAIL: loads $dll as it starts; it should be delay-loaded (windows_delay_load.cmake)"
         failures=$((failures + 1))
         ;;
     api-ms-win-* | ext-ms-win-*)
