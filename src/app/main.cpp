@@ -13,6 +13,7 @@
 #include "random_source.h"
 #include "rules_dialog.h"
 #include "under_wine.h"
+#include "wine_quiet_console.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     }
 
     quorvale::ui::chooseTextEngineUnderWine();
+    quorvale::ui::quietWineDpiMessages();
     quorvale::ui::applyHighDpiPolicy();
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));

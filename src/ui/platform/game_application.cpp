@@ -7,6 +7,7 @@
 #include "foreign_destroy_watcher.h"
 #include "message_box.h"
 #include "screen_reader_key_timeouts.h"
+#include "wine_font_substitutes.h"
 
 namespace quorvale::ui {
 
@@ -15,6 +16,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     setApplicationName(applicationTitle());
     destroyWatcher_ = ForeignDestroyWatcher::install(this);
     quietScreenReaderKeyTimeouts();
+    followWineFontSubstitutes();
 }
 
 GameApplication::~GameApplication() = default;
