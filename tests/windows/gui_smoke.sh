@@ -2,8 +2,8 @@
 # gui_smoke.sh PREFIX quorvale.exe OUTDIR: plays the Windows game under Wine on the desktop
 # wine_desktop.sh gives it, through the mouse and keyboard as a player would: the window comes
 # up, keeps its size, a click makes a turn, the 15th try brings the message box, both dialogs
-# open with their texts inside them, and Game > Exit ends the program with status 0. Pictures
-# land in OUTDIR.
+# open with their texts inside them, Game > Exit ends the program with status 0, and nothing
+# reaches the console on the way. Pictures land in OUTDIR.
 set -uo pipefail
 
 prefix=$(cd "${1:?usage: gui_smoke.sh PREFIX quorvale.exe OUTDIR}" && pwd)
@@ -52,9 +52,10 @@ mkdir "$scratch/game"
 cp "$exe" "$scratch/game/quorvale.exe"
 cd "$scratch/game" || exit 1
 started=$SECONDS
-# Its exit status lands in a file once it ends.
+# Its exit status lands in a file once it ends. Qt's messages go where a console started
+# from would show them (without a console Qt hands them to the debugger): into game.log.
 (
-    /usr/lib/wine/wine64 quorvale.exe >"$scratch/game.log" 2>&1 &
+    WINEQT_FORCE_STDERR_LOGGING=1 /usr/lib/wine/wine64 quorvale.exe >"$scratch/game.log" 2>&1 &
     echo $! >"$scratch/game.pid"
     wait $!
     { echo $? >"$scratch/status"; } 2>/dev/null
@@ -226,6 +227,13 @@ if wait_for 10 exited; then
         fail "Game > Exit ends the program with status $status"
 else
     fail "the program still runs after Game > Exit"
+fi
+
+# Nothing reached the console the whole game long (Qt's reports of what Wine lacks included).
+if [ -s "$scratch/game.log" ]; then
+    fail "the program wrote to its console: $(head -c 2000 "$scratch/game.log")"
+else
+    pass "the console stays quiet"
 fi
 
 [ $failures -eq 0 ] || {

@@ -14,7 +14,8 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 
 void dropWineDpiReports(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg &&
+    // The first comes as a warning, the second as a critical message (Qt's qErrnoWarning).
+    if ((type == QtWarningMsg || type == QtCriticalMsg) &&
         (text.startsWith(QLatin1String("SetProcessDpiAwarenessContext(")) ||
          text.startsWith(QLatin1String("EnableNonClientDpiScaling() failed")))) {
         return;
