@@ -45,13 +45,13 @@ qt_options=(
 # (Item views stay: the Fusion and Windows styles use them unconditionally.)
 qt_options+=(
     -DFEATURE_optimize_size=ON
-    -DFEATURE_graphicsview=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
+    -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
     -DFEATURE_colordialog=OFF -DFEATURE_progressdialog=OFF
     -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF
     -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_undoview=OFF
     -DFEATURE_columnview=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datawidgetmapper=OFF
     -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-    -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF
+    -DFEATURE_splashscreen=OFF -DFEATURE_fontcombobox=OFF
     -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_listwidget=OFF
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
@@ -64,17 +64,14 @@ qt_options+=(
     -DFEATURE_hijricalendar=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
     -DFEATURE_sha3_fast=OFF -DFEATURE_filesystemwatcher=OFF -DFEATURE_commandlineparser=OFF
 )
-# Each object carries its link-time-optimisation form beside its code: the game links with
-# -flto (src/app), which keeps only the functions it reaches. Without it the linker keeps far
-# more: mingw's linker script keeps every function's unwind entry, and so the function. The
-# tests link the code itself, as quickly as before.
-qt_options+=(-DCMAKE_C_FLAGS="-flto=auto -ffat-lto-objects"
-    -DCMAKE_CXX_FLAGS="-flto=auto -ffat-lto-objects")
 case $qt_release in
 6.4.*)
     # 6.4's Direct2D needs the Wintab headers too, and a static 6.4 with DirectWrite 3 leaves
     # a font database class unresolved when the game links.
     qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+    # 6.8's Windows 11 style includes the graphics view's and the command link button's
+    # headers unconditionally; 6.4 has no such style.
+    qt_options+=(-DFEATURE_graphicsview=OFF -DFEATURE_commandlinkbutton=OFF)
     ;;
 6.8.*)
     # 6.8's Windows font database does not build without DirectWrite, nor DirectWrite without
@@ -90,7 +87,6 @@ qt_options+=(-DFEATURE_dynamicgl=OFF)
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
-    -DCMAKE_C_FLAGS="-flto=auto -ffat-lto-objects"
 )
 
 # Changes made to Qt's sources before it is built (tools/windows/patches/).
