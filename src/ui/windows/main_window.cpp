@@ -9,6 +9,7 @@
 #include "colour_schemes.h"
 #include "fixed_frame.h"
 #include "fonts.h"
+#include "refuse_maximise.h"
 #include "text_fitting.h"
 #include "ui_main_window.h"
 
@@ -58,6 +59,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     // nothing, but the window can still be moved.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quorvale::ui::keepFixedSizeFrame(this);
+    quorvale::ui::refuseMaximise(this);
 
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         describeTurn(StringGrid1SelectCell(ACol, ARow, CanSelect));
