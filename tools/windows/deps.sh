@@ -79,6 +79,9 @@ case $qt_release in
     # DirectWrite 3 Qt keeps its GDI font database, which the game's layout is made for, as
     # with 6.4.
     qt_options+=(-DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_directwrite3=OFF)
+    # Its Windows 11 style asks the application for its style sheet, and its XML reader needs
+    # a part of the writer: both stay (the later option wins).
+    qt_options+=(-DFEATURE_style_stylesheet=ON -DFEATURE_xmlstreamwriter=ON)
     ;;
 esac
 # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
