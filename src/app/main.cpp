@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     }
 
     quorvale::ui::chooseTextEngineUnderWine();
-    quorvale::ui::quietWineDpiMessages();
+    quorvale::ui::quietWineReports();
     quorvale::ui::applyHighDpiPolicy();
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));

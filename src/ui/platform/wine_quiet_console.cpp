@@ -1,8 +1,9 @@
-// wine_quiet_console.cpp: under Wine, Qt's two reports of missing DPI calls dropped.
+// wine_quiet_console.cpp: under Wine, Qt's reports of what Wine lacks dropped.
 #include "wine_quiet_console.h"
 
 #include <QMessageLogContext>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include "under_wine.h"
@@ -13,11 +14,20 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 
-void dropWineDpiReports(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // The first comes as a warning, the second as a critical message (Qt's qErrnoWarning).
-    if ((type == QtWarningMsg || type == QtCriticalMsg) &&
-        (text.startsWith(QLatin1String("SetProcessDpiAwarenessContext(")) ||
-         text.startsWith(QLatin1String("EnableNonClientDpiScaling() failed")))) {
+// Qt's reports of what Wine lacks: the per-monitor DPI calls of Windows 10, and (Qt 6.8 under
+// Wine 10) the monitor's device interface, whose name Qt reads its screen's model from.
+bool isWineShortfall(const QString& text) {
+    // Qt's debug stream quotes the string it starts the third with.
+    const QStringView report =
+        text.startsWith(QLatin1Char('"')) ? QStringView(text).mid(1) : QStringView(text);
+    return report.startsWith(QLatin1String("SetProcessDpiAwarenessContext(")) ||
+           report.startsWith(QLatin1String("EnableNonClientDpiScaling() failed")) ||
+           report.startsWith(QLatin1String("Unable to open monitor interface to"));
+}
+
+void dropWineShortfalls(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // The second comes as a critical message (Qt's qErrnoWarning), the others as warnings.
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && isWineShortfall(text)) {
         return;
     }
     previousHandler(type, context, text);
@@ -25,9 +35,9 @@ void dropWineDpiReports(QtMsgType type, const QMessageLogContext& context, const
 
 } // namespace
 
-void quietWineDpiMessages() {
+void quietWineReports() {
     if (runsUnderWine() && previousHandler == nullptr) {
-        previousHandler = qInstallMessageHandler(dropWineDpiReports);
+        previousHandler = qInstallMessageHandler(dropWineShortfalls);
     }
 }
 

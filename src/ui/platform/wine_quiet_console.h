@@ -5,10 +5,11 @@
 namespace quorvale::ui {
 
 // Under Wine, before the application object exists: Qt's messages pass on as before, except
-// its two reports that Wine lacks the per-monitor DPI calls of Windows 10
-// ("SetProcessDpiAwarenessContext(...) failed", "EnableNonClientDpiScaling() failed"), which
-// a game started from a console printed there at every start. Qt falls back on the DPI calls
-// Wine has, and the windows scale as before. On Windows nothing changes.
-void quietWineDpiMessages();
+// its reports that Wine lacks the per-monitor DPI calls of Windows 10
+// ("SetProcessDpiAwarenessContext(...) failed", "EnableNonClientDpiScaling() failed") and,
+// under Wine 10, the monitor's device interface ("Unable to open monitor interface to ..."),
+// which a game started from a console printed there at every start. Qt falls back on what Wine
+// has, and the windows scale as before. On Windows nothing changes.
+void quietWineReports();
 
 } // namespace quorvale::ui
