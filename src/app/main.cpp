@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "about_dialog.h"
-#include "fixed_dialog.h"
-#include "game_application.h"
-#include "high_dpi_policy.h"
-#include "main_window.h"
-#include "random_source.h"
-#include "rules_dialog.h"
-#include "under_wine.h"
+#include "application/game_application.h"
+#include "engine/random_source.h"
+#include "platform/high_dpi_policy.h"
+#include "platform/windows/under_wine.h"
+#include "windows/about_dialog.h"
+#include "windows/fixed_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // screen reader answers a key late is kept off standard error; every other message gets through.
 #include <QtTest>
 
-#include "screen_reader_key_timeouts.h"
+#include "platform/linux/screen_reader_key_timeouts.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // game_application.cpp: the application object and its last-resort error report.
-#include "game_application.h"
+#include "application/game_application.h"
 
 #include <exception>
 
-#include "app_title.h"
-#include "foreign_destroy_watcher.h"
-#include "message_box.h"
-#include "screen_reader_key_timeouts.h"
+#include "application/app_title.h"
+#include "application/message_box.h"
+#include "platform/linux/screen_reader_key_timeouts.h"
+#include "platform/x11/foreign_destroy_watcher.h"
 
 namespace quorvale::ui {
 

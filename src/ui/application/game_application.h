@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "display_failure.h"
+#include "platform/display_failure.h"
 
 namespace quorvale::ui {
 

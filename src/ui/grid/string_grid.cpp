@@ -1,6 +1,6 @@
 // string_grid.cpp: how the text grid lays out, paints, turns mouse, keys and wheel into cell
 // selections, and tells assistive technology what changed.
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -23,8 +23,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "step_clock.h"
-#include "string_grid_accessible.h"
+#include "grid/step_clock.h"
+#include "grid/string_grid_accessible.h"
 
 namespace {
 

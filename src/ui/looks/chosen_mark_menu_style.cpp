@@ -1,5 +1,5 @@
 // chosen_mark_menu_style.cpp: unchosen menu items drawn without their empty mark.
-#include "chosen_mark_menu_style.h"
+#include "looks/chosen_mark_menu_style.h"
 
 #include <QApplication>
 #include <QStyleOptionMenuItem>

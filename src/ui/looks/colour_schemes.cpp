@@ -1,5 +1,5 @@
 // colour_schemes.cpp: the palette and the style of a control on a fixed face.
-#include "colour_schemes.h"
+#include "looks/colour_schemes.h"
 
 #include <QApplication>
 #include <QStyle>

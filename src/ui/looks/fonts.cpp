@@ -1,7 +1,7 @@
 // fonts.cpp: metric-compatible substitutes for the designed faces.
-#include "fonts.h"
+#include "looks/fonts.h"
 
-#include "under_wine.h"
+#include "platform/windows/under_wine.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 // overstruck_bold_style.cpp: bold text thickened by drawing it again a fraction to the right.
-#include "overstruck_bold_style.h"
+#include "looks/overstruck_bold_style.h"
 
 #include <QApplication>
 #include <QFontInfo>

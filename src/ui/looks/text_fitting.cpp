@@ -1,5 +1,5 @@
 // text_fitting.cpp: measuring texts against their room, and the choice of a font that fits.
-#include "text_fitting.h"
+#include "looks/text_fitting.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fonts.h"
-#include "string_grid.h"
+#include "grid/string_grid.h"
+#include "looks/fonts.h"
 
 namespace quorvale::ui {
 

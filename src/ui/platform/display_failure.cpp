@@ -1,5 +1,5 @@
 // display_failure.cpp: Qt's platform start-up failure turned into one line and exit status 1.
-#include "display_failure.h"
+#include "platform/display_failure.h"
 
 #include <QByteArray>
 #include <QMessageLogContext>

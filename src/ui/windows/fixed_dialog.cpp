@@ -1,5 +1,5 @@
 // fixed_dialog.cpp: the frame, size, fonts and keys of the game's dialogs.
-#include "fixed_dialog.h"
+#include "windows/fixed_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "button_keys.h"
-#include "overstruck_bold_style.h"
-#include "text_fitting.h"
+#include "looks/overstruck_bold_style.h"
+#include "looks/text_fitting.h"
+#include "windows/button_keys.h"
 
 namespace quorvale::ui {
 

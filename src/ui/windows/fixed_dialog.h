@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "colour_schemes.h"
-#include "fonts.h"
+#include "looks/colour_schemes.h"
+#include "looks/fonts.h"
 
 class QKeyEvent;
 class QShowEvent;

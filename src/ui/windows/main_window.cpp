@@ -1,16 +1,16 @@
 // main_window.cpp: the main window's set-up and the commands that are the window's own.
-#include "main_window.h"
+#include "windows/main_window.h"
 
 #include <QLayout>
 #include <QWheelEvent>
 
-#include "button_keys.h"
-#include "chosen_mark_menu_style.h"
-#include "colour_schemes.h"
-#include "fixed_frame.h"
-#include "fonts.h"
-#include "text_fitting.h"
+#include "looks/chosen_mark_menu_style.h"
+#include "looks/colour_schemes.h"
+#include "looks/fonts.h"
+#include "looks/text_fitting.h"
+#include "platform/windows/fixed_frame.h"
 #include "ui_main_window.h"
+#include "windows/button_keys.h"
 
 using quorvale::ui::designFont;
 using quorvale::ui::Face;

@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "grid_surface.h"
-#include "label_caption.h"
-#include "message_box_surface.h"
-#include "treasure_game.h"
+#include "engine/treasure_game.h"
+#include "surfaces/grid_surface.h"
+#include "surfaces/label_caption.h"
+#include "surfaces/message_box_surface.h"
 
 namespace Ui {
 class TForm1;

@@ -1,6 +1,6 @@
 // screen_reader_key_timeouts.cpp: a message handler in front of the previous one that drops the
 // screen-reader bridge's warnings about a key answered late and its notes on a client's requests.
-#include "screen_reader_key_timeouts.h"
+#include "platform/linux/screen_reader_key_timeouts.h"
 
 #include <QByteArray>
 #include <QString>

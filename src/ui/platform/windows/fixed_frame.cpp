@@ -1,5 +1,5 @@
 // fixed_frame.cpp: the main window's frame on Windows, and its fixed size under Wine.
-#include "fixed_frame.h"
+#include "platform/windows/fixed_frame.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@
 
 #include <windows.h>
 
-#include "under_wine.h"
+#include "platform/windows/under_wine.h"
 #endif
 
 namespace quorvale::ui {

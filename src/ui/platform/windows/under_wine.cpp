@@ -1,5 +1,5 @@
 // under_wine.cpp: what the Windows game does differently when it runs under Wine.
-#include "under_wine.h"
+#include "platform/windows/under_wine.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
 // foreign_destroy_watcher.cpp: X11 DestroyNotify on one of our windows closes its widget.
-#include "foreign_destroy_watcher.h"
+#include "platform/x11/foreign_destroy_watcher.h"
 
 #include <QApplication>
 #include <QPointer>
