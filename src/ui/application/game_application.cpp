@@ -5,16 +5,14 @@
 
 #include "application/app_title.h"
 #include "application/message_box.h"
-#include "platform/linux/screen_reader_key_timeouts.h"
-#include "platform/x11/foreign_destroy_watcher.h"
+#include "platform/platform_quirks.h"
 
 namespace quorvale::ui {
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
     displayOpened();
     setApplicationName(applicationTitle());
-    destroyWatcher_ = ForeignDestroyWatcher::install(this);
-    quietScreenReaderKeyTimeouts();
+    nativeWatch_ = watchNativeEvents(this);
 }
 
 GameApplication::~GameApplication() = default;

@@ -1,21 +1,20 @@
 // game_application.h: the application object; it reports an error escaping an event
-// handler in a message box and lets the event loop go on, says in one line that no display
-// could be opened, and closes a window that another program destroyed.
+// handler in a message box and lets the event loop go on, and starts as the platform needs
+// (platform/before_application.h): one line when no display could be opened, and a watch on
+// the window system where the platform needs one.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 
 #include <memory>
 
-#include "platform/display_failure.h"
+#include "platform/before_application.h"
 
 namespace quorvale::ui {
 
-class ForeignDestroyWatcher;
-
-// The failure report is a base made before QApplication, so it covers the opening of the
-// display in QApplication's constructor.
-class GameApplication final : private DisplayFailureReport, public QApplication {
+// What must run before QApplication's constructor is a base made before it.
+class GameApplication final : private BeforeApplication, public QApplication {
 public:
     GameApplication(int& argc, char** argv);
     ~GameApplication() override;
@@ -23,7 +22,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    std::unique_ptr<ForeignDestroyWatcher> destroyWatcher_;
+    std::unique_ptr<QAbstractNativeEventFilter> nativeWatch_;
 };
 
 } // namespace quorvale::ui

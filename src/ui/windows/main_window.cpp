@@ -8,7 +8,7 @@
 #include "looks/colour_schemes.h"
 #include "looks/fonts.h"
 #include "looks/text_fitting.h"
-#include "platform/windows/fixed_frame.h"
+#include "platform/platform_quirks.h"
 #include "ui_main_window.h"
 #include "windows/button_keys.h"
 
@@ -57,7 +57,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     // The window keeps its designed size: the frame can't be dragged and maximising does
     // nothing, but the window can still be moved.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    quorvale::ui::keepFixedSizeFrame(this);
+    quorvale::ui::frameFixedSizeWindow(this);
 
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         describeTurn(StringGrid1SelectCell(ACol, ARow, CanSelect));
