@@ -6,7 +6,9 @@
 
 #include "looks/chosen_mark_menu_style.h"
 #include "looks/colour_schemes.h"
+#include "looks/fixed_face_style.h"
 #include "looks/fonts.h"
+#include "looks/readable_ink.h"
 #include "looks/text_fitting.h"
 #include "platform/platform_quirks.h"
 #include "ui_main_window.h"
@@ -34,7 +36,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
     ui->Color1->setStyle(quorvale::ui::ChosenMarkMenuStyle::instance());
 
-    setColourScheme(0);
+    paintColourScheme(0);
     applyFonts();
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
         label->adjustSize();
@@ -59,6 +61,10 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quorvale::ui::frameFixedSizeWindow(this);
 
+    // The highlighted cell's text reads on the highlight whatever colours the theme pairs.
+    for (StringGrid* grid : {ui->StringGrid1, ui->StringGrid2}) {
+        grid->setHighlightInk(&quorvale::ui::readableOn);
+    }
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         describeTurn(StringGrid1SelectCell(ACol, ARow, CanSelect));
     };
@@ -171,7 +177,7 @@ void TForm1::Button3Click() {
     close();
 }
 
-void TForm1::setColourScheme(int index) {
+void TForm1::paintColourScheme(int index) {
     const quorvale::ui::ColourPair& scheme = quorvale::ui::kColourSchemes[index];
     QPalette p = ui->ClientArea->palette();
     p.setColor(QPalette::Window, scheme.background);
@@ -179,8 +185,8 @@ void TForm1::setColourScheme(int index) {
     ui->ClientArea->setPalette(p);
 }
 
-void TForm1::applyColourScheme(int index) {
-    setColourScheme(index);
+void TForm1::chooseColourScheme(int index) {
+    paintColourScheme(index);
     // Own item checked first, then the other three unchecked in menu order.
     colourItems_[index]->setChecked(true);
     for (std::size_t i = 0; i < colourItems_.size(); ++i) {

@@ -29,10 +29,10 @@ public:
 
     // Commands of the buttons and the Game menu (new game and giving up are the rules' own).
     void Button3Click();
-    void Color11Click() { applyColourScheme(0); }
-    void Color21Click() { applyColourScheme(1); }
-    void Color31Click() { applyColourScheme(2); }
-    void Color41Click() { applyColourScheme(3); }
+    void Color11Click() { chooseColourScheme(0); }
+    void Color21Click() { chooseColourScheme(1); }
+    void Color31Click() { chooseColourScheme(2); }
+    void Color41Click() { chooseColourScheme(3); }
     void CommentJouer1Click();
     void About1Click();
 
@@ -56,9 +56,10 @@ private:
     // overlap: smaller or narrower fonts for them, once the headers are written.
     void fitTexts();
     void connectCommands();
-    void applyColourScheme(int index);
+    // The Color menu's command: the scheme painted, its item checked and the others not.
+    void chooseColourScheme(int index);
     // The client area's background and the labels' text on it.
-    void setColourScheme(int index);
+    void paintColourScheme(int index);
     // Tells screen readers what the turn found, on the cell it played.
     void describeTurn(const quorvale::TurnResult& turn);
 
