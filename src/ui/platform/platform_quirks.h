@@ -23,9 +23,9 @@ void platformBeforeApplication();
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication* app);
 
 // Gives a top-level window of fixed size the frame the game is designed with where the game
-// draws its own frames' buttons (Windows): a system menu, minimise, maximise and close boxes,
-// though the window keeps its size. Call before the window is first shown. Where the window
-// manager draws the frame, the window is left to it.
+// chooses its own frames' buttons (Windows): a system menu, minimise, maximise and close boxes,
+// though the window keeps its size; a dialog keeps the frame it was made with. Call before the
+// window is first shown. Where the window manager draws the frame, the window is left to it.
 void frameFixedSizeWindow(QWidget* window);
 
 // The files of Wine's Tahoma that the game must register itself, as this program opens them;

@@ -51,10 +51,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void applyFonts();
-    // Where a fallback face is wider than the designed one, its texts would be clipped or
-    // overlap: smaller or narrower fonts for them, once the headers are written.
-    void fitTexts();
+    // The designed fonts, and where a fallback face is wider than the designed one, smaller or
+    // narrower fonts for the texts it would clip or overlap (the grids' headers among them:
+    // run once FormCreate has written them).
+    void putOnLooks();
     void connectCommands();
     // The Color menu's command: the scheme painted, its item checked and the others not.
     void chooseColourScheme(int index);

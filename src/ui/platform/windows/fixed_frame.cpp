@@ -59,7 +59,10 @@ private:
 
 void frameFixedSizeWindow(QWidget* window) {
     // Only Windows' own platform has these frames (and window handles to change them through).
-    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    // A dialog's fixed-size frame (Qt::MSWindowsFixedSizeDialogHint) has no sizing border, and
+    // both Windows and Wine hold it as it is.
+    if (QGuiApplication::platformName() != QLatin1String("windows") ||
+        window->windowType() == Qt::Dialog) {
         return;
     }
     // Qt leaves the maximise box out of a fixed-size window unless it is asked for by name.
