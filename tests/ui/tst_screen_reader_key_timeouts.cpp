@@ -3,7 +3,8 @@
 // every other message gets through. The bridge runs for real, on X11, against a private session
 // bus (dbus-run-session) on which this test plays the desktop's accessibility bus and the screen
 // reader's registry, found as a desktop's are: the registry answers keys late or not at all,
-// asks for events the bridge does not send and for an object that is gone.
+// asks for events the bridge does not send and for an object that is gone; and a text event
+// comes from an object that is gone.
 // Whatever Qt prints is seen in front of the game's filter, and what is left behind it.
 #include <QAccessible>
 #include <QDBusArgument>
@@ -101,9 +102,11 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.member() == QLatin1String("GetRegisteredEvents")) {
-            // A screen reader's usual focus events, and window events the bridge does not send.
+            // A screen reader's usual focus and text events, and window events the bridge does
+            // not send.
             const QList<EventListener> listeners{
                 {message.service(), QStringLiteral("object:state-changed:focused")},
+                {message.service(), QStringLiteral("object:text-changed")},
                 {message.service(), QStringLiteral("window:destroy")}};
             connection.send(message.createReply(QVariant::fromValue(listeners)));
             return true;
@@ -196,8 +199,16 @@ private slots:
         QTRY_VERIFY(anyWarning(reachedFilter, u"QSpiApplication::notifyKeyboardListenerCallback "
                                               u"with no queued key called"));
         QCOMPARE(countWarnings(reachedFilter, u"QSpiApplication::keyEventError"), 3);
+        // A text event from an object that has no accessible side (any more).
+        {
+            QObject gone;
+            QAccessibleTextInsertEvent inserted(&gone, 0, QStringLiteral("0"));
+            QAccessible::updateAccessibility(&inserted);
+        }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Qt 6.8 warns of the registry's requests (6.4 only notes them in its debug output).
+        // Qt 6.8 warns of these (6.4 only notes them in its debug output).
+        QVERIFY(anyWarning(reachedFilter, u"Received text event for invalid interface.",
+                           "qt.accessibility.atspi"));
         QTRY_VERIFY(anyWarning(reachedFilter, u"Could not find accessible on path:",
                                "qt.accessibility.atspi"));
         QVERIFY(anyWarning(reachedFilter, u"Subscription string not handled:",
@@ -216,7 +227,7 @@ private slots:
         for (const char16_t* dropped :
              {u"QSpiApplication::keyEventError  \"org.freedesktop.DBus.Error.NoReply",
               u"QSpiApplication::notifyKeyboardListenerCallback", u"Could not find accessible",
-              u"Subscription string"}) {
+              u"Subscription string", u"Received text event"}) {
             QVERIFY2(!anyWarning(passedOn, dropped), qPrintable(shown));
         }
         // The refusal is another failure than a late answer: it gets through.
