@@ -216,7 +216,8 @@ private slots:
 #endif
         // Any other warning, also the bridge's own, gets through.
         qWarning("quorvale: about picture: not a JPEG file");
-        qCWarning(QLoggingCategory("qt.accessibility.atspi")) << "Could not find table cell";
+        const QLoggingCategory bridge("qt.accessibility.atspi");
+        qCWarning(bridge) << "Could not find table cell";
         qInstallMessageHandler(nullptr);
 
         QStringList left;
