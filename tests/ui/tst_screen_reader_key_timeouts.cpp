@@ -105,9 +105,9 @@ public:
             // A screen reader's usual focus and text events, and window events the bridge does
             // not send.
             const QList<EventListener> listeners{
-                {message.service(), QStringLiteral("object:state-changed:focused")},
-                {message.service(), QStringLiteral("object:text-changed")},
-                {message.service(), QStringLiteral("window:destroy")}};
+                {message.service(), QStringLiteral("Object:StateChanged:Focused")},
+                {message.service(), QStringLiteral("Object:TextChanged")},
+                {message.service(), QStringLiteral("Window:Destroy")}};
             connection.send(message.createReply(QVariant::fromValue(listeners)));
             return true;
         }
