@@ -9,20 +9,19 @@
 #include <QMessageBox>
 #include <QtTest>
 
-#include "fonts.h"
-#include "under_wine.h"
-#include "wine_font_substitutes.h"
+#include "looks/fonts.h"
+#include "platform/platform_quirks.h"
+#include "platform/windows/under_wine.h"
 
 class TestWineThemeFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    // As the game sets up: the substitutes as the application starts, its Tahoma as its main
-    // window is built.
+    // As the game sets up (main() below): the platform's steps before the application object,
+    // then its Tahoma as its main window is built.
     void initTestCase() {
         QVERIFY(quorvale::ui::runsUnderWine());
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
-        quorvale::ui::followWineFontSubstitutes();
         quorvale::ui::designFont(quorvale::ui::Face::Tahoma, 11);
     }
 
@@ -55,5 +54,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWineThemeFonts)
+int main(int argc, char** argv) {
+    quorvale::ui::platformBeforeApplication();
+    QApplication app(argc, argv);
+    TestWineThemeFonts test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_wine_theme_fonts.moc"
