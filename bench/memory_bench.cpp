@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "about_dialog.h"
-#include "fixed_dialog.h"
-#include "main_window.h"
-#include "random_source.h"
-#include "rules_dialog.h"
+#include "engine/random_source.h"
+#include "windows/about_dialog.h"
+#include "windows/fixed_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 namespace {
 

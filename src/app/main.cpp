@@ -1,48 +1,17 @@
 // main.cpp: the game's entry: the application, its three windows, the event loop.
 #include <QIcon>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
-#include "about_dialog.h"
-#include "fixed_dialog.h"
-#include "game_application.h"
-#include "high_dpi_policy.h"
-#include "main_window.h"
-#include "random_source.h"
-#include "rules_dialog.h"
-#include "under_wine.h"
-
-namespace {
-
-// Without a display the platform plug-in aborts with a long, confusing report; say it plainly.
-// Only X11 and Wayland systems can lack one: Windows (and macOS) always have their desktop,
-// and set none of these variables.
-bool displayAvailable() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
+#include "application/game_application.h"
+#include "engine/random_source.h"
+#include "windows/about_dialog.h"
+#include "windows/fixed_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fputs("quorvale: needs a graphical display (neither DISPLAY nor WAYLAND_DISPLAY "
-                   "is set)\n",
-                   stderr);
-        return 1;
-    }
-
-    quorvale::ui::chooseTextEngineUnderWine();
-    quorvale::ui::applyHighDpiPolicy();
+    // Whatever must come before the application object comes with it (BeforeApplication).
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));
 

@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "about_dialog.h"
-#include "rules_dialog.h"
+#include "windows/about_dialog.h"
+#include "windows/rules_dialog.h"
 
 // Something a player or the window manager does to an open dialog.
 using Route = std::function<void()>;

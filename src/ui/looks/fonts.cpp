@@ -1,14 +1,13 @@
 // fonts.cpp: metric-compatible substitutes for the designed faces.
-#include "fonts.h"
-
-#include "under_wine.h"
+#include "looks/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QStringList>
 #include <QtEndian>
+
+#include "platform/platform_quirks.h"
 
 namespace quorvale::ui {
 
@@ -55,46 +54,12 @@ QByteArray withWindowsLineMetrics(QByteArray face) {
     return face;
 }
 
-// Where Wine's free Tahoma-metric faces are, as this program opens them. Under Wine, by the
-// Windows name Wine gives them, whatever the current drive; on Windows, none: it has its own.
-QStringList wineTahomaFiles() {
-    QStringList files;
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-#ifdef Q_OS_WIN
-        const QString file = wineWindowsPath(path);
-        if (!file.isEmpty()) {
-            files << file;
-        }
-#else
-        files << QString::fromLatin1(path);
-#endif
-    }
-    return files;
-}
-
-// Whether the game brings Wine's Tahoma itself. Fontconfig does not list it, so on Linux the
-// game registers it when the system has no Tahoma of its own. Under Wine it always does: some
-// Wines (Debian 13's) list the same face as a system font, but it is Wine's all the same, and
-// needs what the game does for it (the registered copy takes the listed one's place). Returns
-// whether it did.
+// Whether the game brought Wine's Tahoma itself (platform_quirks.h says where it must); it
+// needs the line metrics above. Returns whether it did.
 bool registerWineTahoma() {
     static const bool registered = [] {
-#ifdef Q_OS_WIN
-        if (!runsUnderWine()) {
-            return false;
-        }
-        // Where Wine lists its Tahoma, Qt reads that listing again when it first lays out text
-        // in Tahoma and looks for fallbacks of a character Tahoma lacks, and the face read
-        // last takes the family's place: so Qt does that here first, before the game's copy.
-        QFontMetrics(QFont(kTahoma)).horizontalAdvance(QStringLiteral(u"H\u25b8\u00a9"));
-#else
-        if (QFontDatabase::hasFamily(kTahoma)) {
-            return false;
-        }
-#endif
         bool any = false;
-        for (const QString& path : wineTahomaFiles()) {
+        for (const QString& path : tahomaFilesToBring()) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly)) {
                 any |= QFontDatabase::addApplicationFontFromData(
@@ -130,14 +95,9 @@ QFont designFont(Face face, int pixelSize, bool bold) {
     font.setFamilies(familiesFor(face));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-#ifdef Q_OS_WIN
-    // With Wine's Tahoma, it is placed by its own widths, as on Linux: fully hinted,
-    // as Windows would hint it, its text is some 6 % wider than the layout has room for. (Qt's
-    // GDI engine hints anyway; see under_wine.h.)
     if (face == Face::Tahoma && registerWineTahoma()) {
-        font.setHintingPreference(QFont::PreferVerticalHinting);
+        placeBroughtTahoma(font);
     }
-#endif
     return font;
 }
 

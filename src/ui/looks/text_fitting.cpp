@@ -1,5 +1,5 @@
 // text_fitting.cpp: measuring texts against their room, and the choice of a font that fits.
-#include "text_fitting.h"
+#include "looks/text_fitting.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fonts.h"
-#include "string_grid.h"
+#include "grid/string_grid.h"
+#include "looks/fonts.h"
 
 namespace quorvale::ui {
 
@@ -183,11 +183,12 @@ void fitTogether(const QList<QWidget*>& widgets) {
 }
 
 void fitToCells(StringGrid* grid, const QStringList& texts) {
-    constexpr int kIndent = 2; // texts start 2 px right of and below the cell's corner
     const QRectF room(0, 0, grid->DefaultColWidth() - 1, grid->DefaultRowHeight());
     const FitsTest fits = [room, texts](const QFont& font) {
         return std::all_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
-            return text.isEmpty() || room.contains(inkRect(font, text, QPointF(kIndent, kIndent)));
+            return text.isEmpty() ||
+                   room.contains(inkRect(font, text,
+                                         QPointF(StringGrid::kTextInset, StringGrid::kTextInset)));
         });
     };
     grid->setFont(fittedFont(grid->font(), fits));

@@ -7,10 +7,10 @@
 #include <array>
 #include <memory>
 
-#include "grid_surface.h"
-#include "label_caption.h"
-#include "message_box_surface.h"
-#include "treasure_game.h"
+#include "engine/treasure_game.h"
+#include "surfaces/grid_surface.h"
+#include "surfaces/label_caption.h"
+#include "surfaces/message_box_surface.h"
 
 namespace Ui {
 class TForm1;
@@ -29,10 +29,10 @@ public:
 
     // Commands of the buttons and the Game menu (new game and giving up are the rules' own).
     void Button3Click();
-    void Color11Click() { applyColourScheme(0); }
-    void Color21Click() { applyColourScheme(1); }
-    void Color31Click() { applyColourScheme(2); }
-    void Color41Click() { applyColourScheme(3); }
+    void Color11Click() { chooseColourScheme(0); }
+    void Color21Click() { chooseColourScheme(1); }
+    void Color31Click() { chooseColourScheme(2); }
+    void Color41Click() { chooseColourScheme(3); }
     void CommentJouer1Click();
     void About1Click();
 
@@ -51,14 +51,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void applyFonts();
-    // Where a fallback face is wider than the designed one, its texts would be clipped or
-    // overlap: smaller or narrower fonts for them, once the headers are written.
-    void fitTexts();
+    // The designed fonts, and where a fallback face is wider than the designed one, smaller or
+    // narrower fonts for the texts it would clip or overlap (the grids' headers among them:
+    // run once FormCreate has written them).
+    void putOnLooks();
     void connectCommands();
-    void applyColourScheme(int index);
+    // The Color menu's command: the scheme painted, its item checked and the others not.
+    void chooseColourScheme(int index);
     // The client area's background and the labels' text on it.
-    void setColourScheme(int index);
+    void paintColourScheme(int index);
     // Tells screen readers what the turn found, on the cell it played.
     void describeTurn(const quorvale::TurnResult& turn);
 

@@ -1,5 +1,6 @@
-// foreign_destroy_watcher.cpp: X11 DestroyNotify on one of our windows closes its widget.
-#include "foreign_destroy_watcher.h"
+// foreign_destroy_watcher.cpp: X11 DestroyNotify on one of our windows closes its widget. Qt's
+// X11 platform (6.4, 6.8) does not notice when another client destroys one of its windows.
+#include "platform/x11/foreign_destroy_watcher.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -7,14 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#if __has_include(<xcb/xproto.h>)
 #include <xcb/xproto.h>
-#define QUORVALE_HAS_XCB 1
-#endif
 
 namespace quorvale::ui {
-
-#ifdef QUORVALE_HAS_XCB
 
 namespace {
 
@@ -62,19 +58,5 @@ bool ForeignDestroyWatcher::nativeEventFilter(const QByteArray& eventType, void*
     }
     return false;
 }
-
-#else // a platform without X11
-
-std::unique_ptr<ForeignDestroyWatcher> ForeignDestroyWatcher::install(QApplication*) {
-    return nullptr;
-}
-
-ForeignDestroyWatcher::~ForeignDestroyWatcher() = default;
-
-bool ForeignDestroyWatcher::nativeEventFilter(const QByteArray&, void*, qintptr*) {
-    return false;
-}
-
-#endif
 
 } // namespace quorvale::ui

@@ -2,7 +2,7 @@
 // once, so what a drag's stepping does can be checked exactly whatever the machine's load.
 #pragma once
 
-#include "step_clock.h"
+#include "grid/step_clock.h"
 
 namespace quorvale::testing {
 

@@ -1,21 +1,19 @@
-// fixed_frame.cpp: the main window's frame on Windows, and its fixed size under Wine.
-#include "fixed_frame.h"
-
-#include <QWidget>
-
-#ifdef Q_OS_WIN
+// fixed_frame.cpp: the frame of a fixed-size window on Windows, and its fixed size under Wine.
+// Qt (6.4, 6.8) leaves the maximise box out of a fixed-size window unless it is asked for by
+// name. Under Wine (8.0 on Debian 12, 10.0 on Debian 13) the X window manager, not Windows,
+// sizes and maximises the window, and Wine tells it of fixed limits only for a window without
+// a sizing frame, so there the frame goes.
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QWidget>
 
 #include <windows.h>
 
-#include "under_wine.h"
-#endif
+#include "platform/platform_quirks.h"
+#include "platform/windows/under_wine.h"
 
 namespace quorvale::ui {
-
-#ifdef Q_OS_WIN
 
 namespace {
 
@@ -59,9 +57,12 @@ private:
 
 } // namespace
 
-void keepFixedSizeFrame(QWidget* window) {
+void frameFixedSizeWindow(QWidget* window) {
     // Only Windows' own platform has these frames (and window handles to change them through).
-    if (QGuiApplication::platformName() != QLatin1String("windows")) {
+    // A dialog's fixed-size frame (Qt::MSWindowsFixedSizeDialogHint) has no sizing border, and
+    // both Windows and Wine hold it as it is.
+    if (QGuiApplication::platformName() != QLatin1String("windows") ||
+        window->windowType() == Qt::Dialog) {
         return;
     }
     // Qt leaves the maximise box out of a fixed-size window unless it is asked for by name.
@@ -72,11 +73,5 @@ void keepFixedSizeFrame(QWidget* window) {
         window->installEventFilter(new DropSizingFrameOnShow(window));
     }
 }
-
-#else
-
-void keepFixedSizeFrame(QWidget*) {}
-
-#endif
 
 } // namespace quorvale::ui

@@ -1,11 +1,11 @@
 // message_box.cpp: the game's message box.
-#include "message_box.h"
+#include "application/message_box.h"
 
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app_title.h"
+#include "application/app_title.h"
 
 namespace quorvale::ui {
 

@@ -1,20 +1,18 @@
 // game_application.cpp: the application object and its last-resort error report.
-#include "game_application.h"
+#include "application/game_application.h"
 
 #include <exception>
 
-#include "app_title.h"
-#include "foreign_destroy_watcher.h"
-#include "message_box.h"
-#include "screen_reader_key_timeouts.h"
+#include "application/app_title.h"
+#include "application/message_box.h"
+#include "platform/platform_quirks.h"
 
 namespace quorvale::ui {
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
     displayOpened();
     setApplicationName(applicationTitle());
-    destroyWatcher_ = ForeignDestroyWatcher::install(this);
-    quietScreenReaderKeyTimeouts();
+    nativeWatch_ = watchNativeEvents(this);
 }
 
 GameApplication::~GameApplication() = default;

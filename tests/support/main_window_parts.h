@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 namespace quorvale::testing {
 

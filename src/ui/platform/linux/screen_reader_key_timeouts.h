@@ -8,7 +8,7 @@ namespace quorvale::ui {
 // on standard error and delivers the key anyway, and says so again when the late answer finds
 // no key waiting (Qt 6.4 and 6.8 alike). Those two warnings are dropped, and so are the notes
 // Qt 6.8's bridge prints on a screen reader's requests for objects gone or events it does not
-// send; every other message goes where it went before. Installed once, when the application
+// send; every other message goes where it went before. Installed once, before the application
 // object is made.
 void quietScreenReaderKeyTimeouts();
 

@@ -1,6 +1,7 @@
 // screen_reader_key_timeouts.cpp: a message handler in front of the previous one that drops the
-// screen-reader bridge's warnings about a key answered late and its notes on a client's requests.
-#include "screen_reader_key_timeouts.h"
+// screen-reader bridge's warnings about a key answered late (Qt 6.4 and 6.8) and its notes on a
+// client's requests (Qt 6.8), which Qt prints on standard error while the game goes on well.
+#include "platform/linux/screen_reader_key_timeouts.h"
 
 #include <QByteArray>
 #include <QString>

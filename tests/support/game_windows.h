@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "about_dialog.h"
-#include "main_window.h"
+#include "grid/string_grid.h"
 #include "main_window_parts.h"
 #include "qt_test_support.h"
-#include "rules_dialog.h"
 #include "scripted_random.h"
-#include "string_grid.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 namespace quorvale::testing {
 

@@ -1,27 +1,19 @@
-// under_wine.cpp: what the Windows game does differently when it runs under Wine.
-#include "under_wine.h"
+// under_wine.cpp: whether the Windows game runs under Wine, and the Windows names Wine gives
+// this machine's files. Wine's faults that the game works around (8.0 on Debian 12, 10.0 on
+// Debian 13) are in windows_quirks.cpp, fixed_frame.cpp and wine_tahoma.cpp.
+#include "platform/windows/under_wine.h"
 
-#include <QByteArray>
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
 #include <windows.h>
-#endif
 
 namespace quorvale::ui {
 
 bool runsUnderWine() {
-#ifdef Q_OS_WIN
     // Wine's own ntdll has this export; Windows' has not.
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
 }
 
 QString wineWindowsPath(const char* unixPath) {
-#ifdef Q_OS_WIN
     if (!runsUnderWine()) {
         return {};
     }
@@ -37,16 +29,6 @@ QString wineWindowsPath(const char* unixPath) {
     const QString path = QString::fromWCharArray(windowsPath);
     HeapFree(GetProcessHeap(), 0, windowsPath);
     return path;
-#else
-    Q_UNUSED(unixPath);
-    return {};
-#endif
-}
-
-void chooseTextEngineUnderWine() {
-    if (runsUnderWine() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
-    }
 }
 
 } // namespace quorvale::ui

@@ -9,7 +9,7 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 namespace quorvale::testing {
 
