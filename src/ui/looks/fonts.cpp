@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QtEndian>
 
@@ -14,6 +16,36 @@ namespace quorvale::ui {
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
+
+// Whether the font database has the family. The list is read once and again only after the
+// database changes (the game's Tahoma coming in): QFontDatabase::hasFamily runs a fontconfig
+// substitution on every call, some 0.15 ms, and the faces are asked for a dozen times as the
+// windows are set up. The names asked for are families, not aliases, so the list answers as
+// hasFamily would.
+bool hasFamily(const QString& family) {
+    static QStringList families;
+    static bool stale = true;
+    static QPointer<QGuiApplication> watched;
+    if (watched != qGuiApp) {
+        watched = qGuiApp;
+        stale = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { stale = true; });
+    }
+    if (stale) {
+        stale = false;
+        families.clear();
+        for (QString name : QFontDatabase::families()) {
+            // A family that several foundries make is listed once for each, as "Family [Foundry]".
+            const qsizetype foundry = name.indexOf(QLatin1String(" ["));
+            if (foundry > 0) {
+                name.truncate(foundry);
+            }
+            families << name;
+        }
+    }
+    return families.contains(family, Qt::CaseInsensitive);
+}
 
 // Where Qt places Wine's Tahoma: the layout was designed with a renderer that places text by
 // a face's Windows ascent (OS/2 usWinAscent, a whole em for Tahoma). Qt reads two other ascents
@@ -88,11 +120,25 @@ QStringList familiesFor(Face face) {
     return {};
 }
 
+// The face's first installed family alone, which is the one Qt would match; all of them when
+// none is installed. Given more than one family, Qt asks fontconfig for the fallbacks of each
+// one it tries (a sort of every installed font, some 0.3 ms a face at start-up), where for one
+// installed family it asks only when a text needs a character the family lacks.
+QStringList installedFamilies(Face face) {
+    const QStringList families = familiesFor(face);
+    for (const QString& family : families) {
+        if (hasFamily(family)) {
+            return {family};
+        }
+    }
+    return families;
+}
+
 } // namespace
 
 QFont designFont(Face face, int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies(familiesFor(face));
+    font.setFamilies(installedFamilies(face));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     if (face == Face::Tahoma && registerWineTahoma()) {
@@ -113,6 +159,12 @@ bool isDesignedFace(const QFont& font) {
         }
         return faces;
     }();
+    // One installed family is what the font resolves to: that answers without loading the face,
+    // which a window's texts would otherwise load before it is shown rather than as it paints.
+    const QStringList families = font.families();
+    if (families.size() == 1 && hasFamily(families.first())) {
+        return designed.contains(families.first(), Qt::CaseInsensitive);
+    }
     return designed.contains(QFontInfo(font).family());
 }
 
