@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <memory>
+#include <vector>
+
 #include "platform/platform_quirks.h"
 
 namespace quorvale::ui {
@@ -55,19 +58,18 @@ bool hasFamily(const QString& family) {
 // every Tahoma text sat about 3 px higher than designed. Qt draws the outlines, never those
 // bitmaps, so the game registers the faces with the bitmap tables hidden and that bit cleared:
 // Qt then reads the Windows ascent too.
-QByteArray withWindowsLineMetrics(QByteArray face) {
+void giveWindowsLineMetrics(uchar* bytes, qsizetype size) {
     constexpr qsizetype kTableDirectory = 12;
     constexpr qsizetype kTableRecord = 16;
     constexpr qsizetype kFsSelection = 62;
     constexpr quint16 kUseTypoMetrics = 0x80;
-    if (face.size() < kTableDirectory) {
-        return face;
+    if (size < kTableDirectory) {
+        return;
     }
-    uchar* bytes = reinterpret_cast<uchar*>(face.data());
     const int tables = qFromBigEndian<quint16>(bytes + 4);
     for (int i = 0; i < tables; ++i) {
         uchar* record = bytes + kTableDirectory + i * kTableRecord;
-        if (record + kTableRecord > bytes + face.size()) {
+        if (record + kTableRecord > bytes + size) {
             break;
         }
         const QByteArray tag(reinterpret_cast<const char*>(record), 4);
@@ -77,12 +79,33 @@ QByteArray withWindowsLineMetrics(QByteArray face) {
         }
         const qsizetype offset = qFromBigEndian<quint32>(record + 8);
         const qsizetype length = qFromBigEndian<quint32>(record + 12);
-        if (tag == "OS/2" && length >= kFsSelection + 2 && offset + length <= face.size()) {
+        if (tag == "OS/2" && length >= kFsSelection + 2 && offset + length <= size) {
             uchar* fsSelection = bytes + offset + kFsSelection;
             qToBigEndian<quint16>(qFromBigEndian<quint16>(fsSelection) & ~kUseTypoMetrics,
                                   fsSelection);
         }
     }
+}
+
+// A face file's bytes with the Windows line metrics, as the game registers them. The file is
+// mapped copy-on-write: only the pages the changes touch become the game's own memory, the
+// rest stays shared with the file, and nothing is read before Qt reads it. The mapping lasts
+// as long as the program, as the registered face is read from it. Where the file cannot be
+// mapped it is read whole; empty where it cannot be opened.
+QByteArray faceWithWindowsLineMetrics(const QString& path) {
+    static std::vector<std::unique_ptr<QFile>> mapped;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const qint64 size = file->size();
+    if (uchar* bytes = file->map(0, size, QFileDevice::MapPrivateOption)) {
+        giveWindowsLineMetrics(bytes, size);
+        mapped.push_back(std::move(file));
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size);
+    }
+    QByteArray face = file->readAll();
+    giveWindowsLineMetrics(reinterpret_cast<uchar*>(face.data()), face.size());
     return face;
 }
 
@@ -92,10 +115,9 @@ bool registerWineTahoma() {
     static const bool registered = [] {
         bool any = false;
         for (const QString& path : tahomaFilesToBring()) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                any |= QFontDatabase::addApplicationFontFromData(
-                           withWindowsLineMetrics(file.readAll())) >= 0;
+            const QByteArray face = faceWithWindowsLineMetrics(path);
+            if (!face.isEmpty()) {
+                any |= QFontDatabase::addApplicationFontFromData(face) >= 0;
             }
         }
         return any;
