@@ -156,6 +156,17 @@ QStringList installedFamilies(Face face) {
     return families;
 }
 
+// The family the font is drawn in. A font of one installed family, as designFont makes them,
+// is drawn in that family: that answers without loading the face, which the windows' texts
+// would otherwise load before they are shown rather than as they paint.
+QString resolvedFamily(const QFont& font) {
+    const QStringList families = font.families();
+    if (families.size() == 1 && hasFamily(families.first())) {
+        return families.first();
+    }
+    return QFontInfo(font).family();
+}
+
 } // namespace
 
 QFont designFont(Face face, int pixelSize, bool bold) {
@@ -181,19 +192,14 @@ bool isDesignedFace(const QFont& font) {
         }
         return faces;
     }();
-    // One installed family is what the font resolves to: that answers without loading the face,
-    // which a window's texts would otherwise load before it is shown rather than as it paints.
-    const QStringList families = font.families();
-    if (families.size() == 1 && hasFamily(families.first())) {
-        return designed.contains(families.first(), Qt::CaseInsensitive);
-    }
-    return designed.contains(QFontInfo(font).family());
+    return designed.contains(resolvedFamily(font), Qt::CaseInsensitive);
 }
 
 bool boldDrawnRegular(const QFont& font) {
     // Wine's tahomabd.ttf has the bold face's widths, but its outlines, which Qt draws, are
     // the regular ones: only its small embedded bitmaps are bold.
-    return font.bold() && registerWineTahoma() && QFontInfo(font).family() == kTahoma;
+    return font.bold() && registerWineTahoma() &&
+           resolvedFamily(font).compare(kTahoma, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace quorvale::ui
