@@ -4,7 +4,7 @@
 // bus (dbus-run-session) on which this test plays the desktop's accessibility bus and the screen
 // reader's registry, found as a desktop's are: the registry answers keys late or not at all,
 // asks for events the bridge does not send and for an object that is gone; and a text event
-// comes from an object that is gone.
+// comes with no text behind it.
 // Whatever Qt prints is seen in front of the game's filter, and what is left behind it.
 #include <QAccessible>
 #include <QDBusArgument>
@@ -105,9 +105,9 @@ public:
             // A screen reader's usual focus and text events, and window events the bridge does
             // not send.
             const QList<EventListener> listeners{
-                {message.service(), QStringLiteral("object:state-changed:focused")},
-                {message.service(), QStringLiteral("object:text-changed")},
-                {message.service(), QStringLiteral("window:destroy")}};
+                {message.service(), QStringLiteral("Object:StateChanged:Focused")},
+                {message.service(), QStringLiteral("Object:TextChanged")},
+                {message.service(), QStringLiteral("Window:Destroy")}};
             connection.send(message.createReply(QVariant::fromValue(listeners)));
             return true;
         }
@@ -199,12 +199,10 @@ private slots:
         QTRY_VERIFY(anyWarning(reachedFilter, u"QSpiApplication::notifyKeyboardListenerCallback "
                                               u"with no queued key called"));
         QCOMPARE(countWarnings(reachedFilter, u"QSpiApplication::keyEventError"), 3);
-        // A text event from an object that has no accessible side (any more).
-        {
-            QObject gone;
-            QAccessibleTextInsertEvent inserted(&gone, 0, QStringLiteral("0"));
-            QAccessible::updateAccessibility(&inserted);
-        }
+        // A text event that the bridge finds no text behind (as of an object gone, or become
+        // another): here the plain window's.
+        QAccessibleTextInsertEvent inserted(&window, 0, QStringLiteral("0"));
+        QAccessible::updateAccessibility(&inserted);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         // Qt 6.8 warns of these (6.4 only notes them in its debug output).
         QVERIFY(anyWarning(reachedFilter, u"Received text event for invalid interface.",
@@ -216,7 +214,8 @@ private slots:
 #endif
         // Any other warning, also the bridge's own, gets through.
         qWarning("quorvale: about picture: not a JPEG file");
-        qCWarning(QLoggingCategory("qt.accessibility.atspi")) << "Could not find table cell";
+        const QLoggingCategory bridge("qt.accessibility.atspi");
+        qCWarning(bridge) << "Could not find table cell";
         qInstallMessageHandler(nullptr);
 
         QStringList left;
