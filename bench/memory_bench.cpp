@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     TForm1 form(random);
     TForm2 rules(&form);
     TForm3 about(&form);
-    form.setDialogs(&rules, &about);
+    form.setDialogs([&rules] { return &rules; }, [&about] { return &about; });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fputs("memory_bench: the main window did not show\n", stderr);

@@ -15,15 +15,28 @@ int main(int argc, char** argv) {
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));
 
-    // Created once, in this order, and destroyed in reverse order at the end of the run. The
-    // dialogs put on their fonts and picture when first opened: the main window comes up
-    // sooner, and the player sees the same dialogs.
+    // The main window first, and each dialog when the player first opens it, then kept: the
+    // main window comes up sooner, and the player sees the same dialogs. Destroyed in reverse
+    // order at the end of the run. The dialogs put on their fonts and picture as they are first
+    // shown.
     quorvale::ui::FixedDialog::setLooksTime(quorvale::ui::LooksTime::FirstShow);
     quorvale::ClockRandom random;
     auto Form1 = std::make_unique<TForm1>(random);
-    auto Form2 = std::make_unique<TForm2>(Form1.get());
-    auto Form3 = std::make_unique<TForm3>(Form1.get());
-    Form1->setDialogs(Form2.get(), Form3.get());
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TForm3> Form3;
+    Form1->setDialogs(
+        [&] {
+            if (!Form2) {
+                Form2 = std::make_unique<TForm2>(Form1.get());
+            }
+            return Form2.get();
+        },
+        [&] {
+            if (!Form3) {
+                Form3 = std::make_unique<TForm3>(Form1.get());
+            }
+            return Form3.get();
+        });
 
     Form1->show();
     return app.exec();

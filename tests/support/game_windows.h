@@ -1,4 +1,5 @@
-// game_windows.h: the game's three windows, built as the start-up builds them, for the tests.
+// game_windows.h: the game's three windows for the tests, the dialogs made at once (the game makes
+// each when it is first opened).
 #pragma once
 
 #include <QTest>
@@ -27,7 +28,7 @@ public:
         form = std::make_unique<TForm1>(random);
         rules = std::make_unique<TForm2>(form.get());
         about = std::make_unique<TForm3>(form.get());
-        form->setDialogs(rules.get(), about.get());
+        form->setDialogs([this] { return rules.get(); }, [this] { return about.get(); });
         parts_.emplace(form.get());
     }
 

@@ -159,7 +159,8 @@ QFont fittedFont(const QFont& font, const FitsTest& fits) {
 }
 
 void fitTogether(const QList<QWidget*>& widgets) {
-    if (widgets.isEmpty()) {
+    // Texts in a designed face fit as designed: nothing to measure.
+    if (widgets.isEmpty() || isDesignedFace(widgets.first()->font())) {
         return;
     }
     std::vector<FitsTest> tests;

@@ -3,6 +3,8 @@
 
 #include <QWheelEvent>
 
+#include <utility>
+
 #include "looks/chosen_mark_menu_style.h"
 #include "looks/colour_schemes.h"
 #include "looks/fixed_face_style.h"
@@ -76,9 +78,9 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(QDialog* rules, QDialog* about) {
-    rules_ = rules;
-    about_ = about;
+void TForm1::setDialogs(DialogSource rules, DialogSource about) {
+    rules_ = std::move(rules);
+    about_ = std::move(about);
 }
 
 void TForm1::putOnLooks() {
@@ -168,14 +170,14 @@ void TForm1::chooseColourScheme(int index) {
 }
 
 void TForm1::CommentJouer1Click() {
-    if (rules_ != nullptr) {
-        rules_->exec();
+    if (QDialog* rules = rules_ ? rules_() : nullptr) {
+        rules->exec();
     }
 }
 
 void TForm1::About1Click() {
-    if (about_ != nullptr) {
-        about_->exec();
+    if (QDialog* about = about_ ? about_() : nullptr) {
+        about->exec();
     }
 }
 

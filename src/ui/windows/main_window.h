@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/treasure_game.h"
@@ -24,8 +25,10 @@ public:
     explicit TForm1(quorvale::RandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The rules and about dialogs, which the Aide menu shows; created by the start-up.
-    void setDialogs(QDialog* rules, QDialog* about);
+    // Where the Aide menu gets the rules and about dialogs it shows: each source gives the same
+    // dialog every time; the start-up's makes it the first time it is asked.
+    using DialogSource = std::function<QDialog*()>;
+    void setDialogs(DialogSource rules, DialogSource about);
 
     // Commands of the buttons and the Game menu (new game and giving up are the rules' own).
     void Button3Click();
@@ -70,6 +73,6 @@ private:
     quorvale::ui::LabelCaption label4_;
     quorvale::ui::MessageBoxSurface messages_;
     std::array<QAction*, 4> colourItems_{};
-    QDialog* rules_ = nullptr;
-    QDialog* about_ = nullptr;
+    DialogSource rules_;
+    DialogSource about_;
 };

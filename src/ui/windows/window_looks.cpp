@@ -23,10 +23,14 @@ void paintFace(QWidget* widget, const ColourPair& colours) {
 }
 
 void putOnFonts(QWidget* window, const std::vector<DesignedFont>& fonts) {
-    // Loading a face and measuring text with it is most of what building a window costs.
-    window->setFont(designFont(Face::Tahoma, 11));
+    // Loading a face and measuring text with it is most of what building a window costs. The
+    // listed widgets take their own fonts first, so that the window's font then reaches only
+    // the widgets that inherit it, and no listed widget changes its font twice.
     for (const DesignedFont& designed : fonts) {
         designed.widget->setFont(designFont(designed.face, designed.pixelSize, designed.bold));
+    }
+    window->setFont(designFont(Face::Tahoma, 11));
+    for (const DesignedFont& designed : fonts) {
         if (auto* label = qobject_cast<QLabel*>(designed.widget)) {
             label->adjustSize();
         }
