@@ -58,10 +58,6 @@ QStringList poorTexts(QWidget* window) {
     for (const ShownText& text : textsOf(window)) {
         const TextColours colours = measureText(image, text.area);
         qInfo("%s", qPrintable(describe(text, colours)));
-        // A greyed text box is a control that is off: it reads as the theme greys text.
-        if (!text.widget->isEnabled()) {
-            continue;
-        }
         if (colours.contrast < kLeastContrast) {
             poor << describe(text, colours);
         }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTextOption>
 
+#include "colour_schemes.h"
 #include "jpeg_image.h"
 #include "ui_about_dialog.h"
 
@@ -26,6 +27,14 @@ TForm3::TForm3(QWidget* parent, const QByteArray& picture)
                  },
                  [this, picture] { showPicture(picture); });
     ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // The blurb is greyed, as designed, but must still read.
+    QPalette blurb = ui->Memo1->palette();
+    blurb.setColor(
+        QPalette::Disabled, QPalette::Text,
+        quorvale::ui::readableGreyedText(blurb.color(QPalette::Disabled, QPalette::Text),
+                                         blurb.color(QPalette::Active, QPalette::Text),
+                                         blurb.color(QPalette::Disabled, QPalette::Base)));
+    ui->Memo1->setPalette(blurb);
     // What the dialog says of the game, for screen readers, which read it when the dialog
     // opens: its title, version and blurb. They read the longer labels by themselves, but not
     // labels of one or two words, nor the disabled memo.
