@@ -57,22 +57,13 @@ void FixedDialog::putOnLooks() {
             label->adjustSize();
         }
     }
-    // Once every label has its size, so each one's room is known; widgets designed alike
+    // Once every label has its size, so each one's room is known; the lines of a paragraph
     // stay alike.
-    std::vector<QList<QWidget*>> alike;
+    QList<QWidget*> designedWidgets;
     for (const DesignedFont& designed : fonts_) {
-        const auto group = std::find_if(alike.begin(), alike.end(), [&](const auto& widgets) {
-            return widgets.first()->font() == designed.widget->font();
-        });
-        if (group == alike.end()) {
-            alike.push_back({designed.widget});
-        } else {
-            group->append(designed.widget);
-        }
+        designedWidgets.append(designed.widget);
     }
-    for (const QList<QWidget*>& widgets : alike) {
-        fitTogether(widgets);
-    }
+    fitParagraphs(designedWidgets);
     for (const DesignedFont& designed : fonts_) {
         if (boldDrawnRegular(designed.widget->font())) {
             designed.widget->setStyle(OverstruckBoldStyle::instance());

@@ -108,8 +108,10 @@ void TForm1::applyFonts() {
 }
 
 void TForm1::fitTexts() {
-    // The four labels alike, the two buttons of one size alike.
-    quorvale::ui::fitTogether({ui->Label1, ui->Label2, ui->Label3, ui->Label4});
+    // The four labels alike, the two buttons of one size alike. The counts stand 11 px right of
+    // the longer caption, as designed.
+    constexpr qreal kCaptionToCount = 11;
+    quorvale::ui::fitTogether({ui->Label1, ui->Label2, ui->Label3, ui->Label4}, kCaptionToCount);
     quorvale::ui::fitTogether({ui->Button1, ui->Button3});
     quorvale::ui::fitTogether({ui->Button2});
     // Each grid's headers, as FormCreate wrote them, and what a turn may write into its cells:
