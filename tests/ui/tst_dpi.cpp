@@ -381,6 +381,48 @@ private slots:
                                 .arg(differing.mid(0, 8).join(QLatin1String(", ")))));
     }
 
+    // The blurb's 1-px frame shows all four sides at every ratio: along each side, one line of
+    // device pixels near it is frame, unlike the blurb's paper, over the side's whole middle.
+    // At 1.5 the top, right and bottom sides were lost, at 1.25 the right one.
+    void blurbFrameWhole_data() {
+        QTest::addColumn<QString>("side");
+        for (const char* side : {"top", "right", "bottom", "left"}) {
+            QTest::newRow(side) << QString::fromLatin1(side);
+        }
+    }
+    void blurbFrameWhole() {
+        QFETCH(QString, side);
+        const auto* memo = game->about->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+        const QImage image = game->about->grab().toImage();
+        const qreal ratio = givenRatio();
+        const QRect box = memo->geometry();
+        const QColor paper = image.pixelColor(devicePixel(box.center().x() + 0.5, ratio),
+                                              devicePixel(box.bottom() - 3 + 0.5, ratio));
+        const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
+        // The side's logical pixel line, and the lines of device pixels that may hold it.
+        const int edge = side == QLatin1String("top")      ? box.top()
+                         : side == QLatin1String("bottom") ? box.bottom()
+                         : side == QLatin1String("left")   ? box.left()
+                                                           : box.right();
+        const int from = across ? box.left() + 8 : box.top() + 8;
+        const int to = across ? box.right() - 8 : box.bottom() - 8;
+        bool whole = false;
+        for (int line = devicePixel(edge - 0.5, ratio); line <= devicePixel(edge + 1.5, ratio);
+             ++line) {
+            bool all = true;
+            for (int along = devicePixel(from, ratio); all && along < devicePixel(to, ratio);
+                 ++along) {
+                const QColor pixel =
+                    across ? image.pixelColor(along, line) : image.pixelColor(line, along);
+                all = pixel != paper;
+            }
+            whole = whole || all;
+        }
+        QVERIFY2(whole, qPrintable(QStringLiteral("no line of frame along the blurb's %1 side "
+                                                  "(paper %2)")
+                                       .arg(side, paper.name())));
+    }
+
     void controlTextsStayInside_data() {
         QTest::addColumn<QString>("window");
         for (const char* window : kWindows) {

@@ -8,6 +8,7 @@
 #include "colour_schemes.h"
 #include "jpeg_image.h"
 #include "ui_about_dialog.h"
+#include "whole_pixel_frame_style.h"
 
 using quorvale::ui::Face;
 
@@ -35,6 +36,7 @@ TForm3::TForm3(QWidget* parent, const QByteArray& picture)
                                          blurb.color(QPalette::Active, QPalette::Text),
                                          blurb.color(QPalette::Disabled, QPalette::Base)));
     ui->Memo1->setPalette(blurb);
+    ui->Memo1->setStyle(quorvale::ui::WholePixelFrameStyle::instance());
     // What the dialog says of the game, for screen readers, which read it when the dialog
     // opens: its title, version and blurb. They read the longer labels by themselves, but not
     // labels of one or two words, nor the disabled memo.
