@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include <algorithm>
 #include <utility>
 
 #include "button_keys.h"
