@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QStyle;
-
 namespace quorvale::ui {
 
 // A background the game fixes and the text it draws on it. Fixing one and leaving the other
@@ -40,16 +38,5 @@ inline const ColourPair kRulesDialogColours{QColor(160, 160, 164), QColor(0, 0, 
 // the bevel shades worked out from the face as Qt works out its standard light palette, the
 // rest from the application. Complete, it no longer changes when the parent's colours do.
 QPalette fixedFacePalette(const ColourPair& colours);
-
-// Greyed text that still reads, as the system's grey text on a button face reads at about
-// 5 : 1: the theme's own greyed text where it reads that well on background, else the colour
-// on the way from background to text that reads 5 : 1 (text itself if even it reads less). A
-// light theme's usual grey on its face reads only 1.6 : 1.
-QColor readableGreyedText(const QColor& greyed, const QColor& text, const QColor& background);
-
-// The style for controls on a fixed face. Some styles paint button faces in colours of their
-// own whatever the palette says; Qt's Fusion paints the palette's, and it is what a desktop
-// without a theme shows anyway. One for the whole run, owned by the application.
-QStyle* fixedFaceStyle();
 
 } // namespace quorvale::ui

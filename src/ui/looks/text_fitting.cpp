@@ -1,5 +1,5 @@
 // text_fitting.cpp: measuring texts against their room, and the choice of a font that fits.
-#include "text_fitting.h"
+#include "looks/text_fitting.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "fonts.h"
-#include "string_grid.h"
+#include "grid/string_grid.h"
+#include "looks/fonts.h"
 
 namespace quorvale::ui {
 
@@ -170,7 +170,8 @@ QFont fittedFont(const QFont& font, const FitsTest& fits) {
 }
 
 void fitTogether(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour) {
-    if (widgets.isEmpty()) {
+    // Texts in a designed face fit as designed: nothing to measure.
+    if (widgets.isEmpty() || isDesignedFace(widgets.first()->font())) {
         return;
     }
     std::vector<FitsTest> tests;
@@ -193,7 +194,7 @@ void fitTogether(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour) {
     }
 }
 
-void fitParagraphs(const QList<QWidget*>& widgets) {
+void fitParagraphs(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour) {
     // Top to bottom, each widget joins a paragraph of its font whose last line ends less than
     // a line's height above it.
     QList<QWidget*> byTop = widgets;
@@ -215,16 +216,17 @@ void fitParagraphs(const QList<QWidget*>& widgets) {
         }
     }
     for (const QList<QWidget*>& lines : paragraphs) {
-        fitTogether(lines);
+        fitTogether(lines, spaceBeforeNeighbour);
     }
 }
 
 void fitToCells(StringGrid* grid, const QStringList& texts) {
-    constexpr int kIndent = 2; // texts start 2 px right of and below the cell's corner
     const QRectF room(0, 0, grid->DefaultColWidth() - 1, grid->DefaultRowHeight());
     const FitsTest fits = [room, texts](const QFont& font) {
         return std::all_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
-            return text.isEmpty() || room.contains(inkRect(font, text, QPointF(kIndent, kIndent)));
+            return text.isEmpty() ||
+                   room.contains(inkRect(font, text,
+                                         QPointF(StringGrid::kTextInset, StringGrid::kTextInset)));
         });
     };
     grid->setFont(fittedFont(grid->font(), fits));

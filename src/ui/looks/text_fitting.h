@@ -34,10 +34,10 @@ void fitTogether(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour = 1)
 // Fits each paragraph of widgets as fitTogether does: widgets in one font set as lines one
 // under the other, less than a line apart. A line elsewhere in the same font is fitted on its
 // own, as far as its own room asks.
-void fitParagraphs(const QList<QWidget*>& widgets);
+void fitParagraphs(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour = 1);
 
 // Fits a grid's font so that each of the texts (its headers and what its cells may hold) fits
-// a cell after the 2-pixel indent.
+// a cell after the grid's text inset.
 void fitToCells(StringGrid* grid, const QStringList& texts);
 
 } // namespace quorvale::ui

@@ -1,11 +1,12 @@
 // whole_pixel_frame_style.cpp: frames drawn on the device pixels nearest to their lines.
-#include "whole_pixel_frame_style.h"
+#include "looks/whole_pixel_frame_style.h"
 
-#include <QApplication>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <cmath>
+
+#include "looks/style_for_run.h"
 
 namespace quorvale::ui {
 
@@ -25,12 +26,7 @@ void WholePixelFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleO
 }
 
 WholePixelFrameStyle* WholePixelFrameStyle::instance() {
-    static WholePixelFrameStyle* const style = [] {
-        auto* proxy = new WholePixelFrameStyle;
-        proxy->setParent(qApp); // goes with the application, after every window
-        return proxy;
-    }();
-    return style;
+    return styleForRun([] { return new WholePixelFrameStyle; });
 }
 
 } // namespace quorvale::ui

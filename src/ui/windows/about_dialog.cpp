@@ -1,14 +1,14 @@
 // about_dialog.cpp: the about dialog's set-up and its picture.
-#include "about_dialog.h"
+#include "windows/about_dialog.h"
 
 #include <QFile>
 #include <QPixmap>
 #include <QTextOption>
 
-#include "colour_schemes.h"
-#include "jpeg_image.h"
+#include "looks/readable_ink.h"
+#include "looks/whole_pixel_frame_style.h"
+#include "picture/jpeg_image.h"
 #include "ui_about_dialog.h"
-#include "whole_pixel_frame_style.h"
 
 using quorvale::ui::Face;
 
