@@ -1,6 +1,7 @@
 // tst_dpi.cpp: the fixed layout at the device pixel ratio this run is given (QT_SCALE_FACTOR):
 // the designed logical geometry, grabs at full resolution, grid lines that neither vanish nor
-// double, and texts that stay inside their controls and cells.
+// double, texts that stay inside their controls and cells, and (on X11) a focus frame that
+// leaves no trace behind.
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -334,6 +335,92 @@ private slots:
                                                     .arg(ink.bottom() + 1)
                                                     .arg(room.right() + 1)
                                                     .arg(room.bottom() + 1)));
+    }
+
+    // After the board's focus leaves A1 the window shows what a full repaint draws: the old
+    // frame is gone whole. The window's own pixels, read back from the X server, keep whatever
+    // a partial repaint leaves behind (a widget's grab repaints everything); at 1.25 to 2 the
+    // frame's top and left sides stayed on A1.
+    void focusFrameLeavesNoTraceOnTheCellItLeft() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            QSKIP("the window's own pixels are read from an X server");
+        }
+        StringGrid* board = game->board();
+        game->form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game->form.get()));
+        board->setFocus(Qt::OtherFocusReason);
+        QVERIFY(QTest::qWaitFor([board] { return board->hasFocus(); }));
+        QCOMPARE(QPoint(board->Col(), board->Row()), QPoint(1, 1));
+        // The whole window painted with the frame on A1, then the first move away.
+        game->form->repaint();
+        QTest::keyClick(board, Qt::Key_Right);
+        QCOMPARE(QPoint(board->Col(), board->Row()), QPoint(2, 1));
+        board->repaint(board->cellRect(1, 1) | board->cellRect(2, 1));
+
+        const QImage shown = board->screen()->grabWindow(game->form->winId()).toImage();
+        const QImage repainted = game->form->grab().toImage();
+        QCOMPARE(shown.size(), repainted.size());
+        // A1 and the grid lines around it, in the window's device pixels.
+        const qreal ratio = givenRatio();
+        const QRect around = board->cellRect(1, 1).adjusted(-2, -2, 2, 2);
+        const QPoint topLeft = board->mapTo(game->form.get(), around.topLeft());
+        const QPoint bottomRight = board->mapTo(game->form.get(), around.bottomRight());
+        QStringList differing;
+        for (int y = devicePixel(topLeft.y(), ratio); y < devicePixel(bottomRight.y() + 1, ratio);
+             ++y) {
+            for (int x = devicePixel(topLeft.x(), ratio);
+                 x < devicePixel(bottomRight.x() + 1, ratio); ++x) {
+                if (shown.pixel(x, y) != repainted.pixel(x, y)) {
+                    differing << QStringLiteral("(%1, %2)").arg(x).arg(y);
+                }
+            }
+        }
+        QVERIFY2(differing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 pixels differ from a repaint, from %2")
+                                .arg(differing.size())
+                                .arg(differing.mid(0, 8).join(QLatin1String(", ")))));
+    }
+
+    // The blurb's 1-px frame shows all four sides at every ratio: along each side, one line of
+    // device pixels near it is frame, unlike the blurb's paper, over the side's whole middle.
+    // At 1.5 the top, right and bottom sides were lost, at 1.25 the right one.
+    void blurbFrameWhole_data() {
+        QTest::addColumn<QString>("side");
+        for (const char* side : {"top", "right", "bottom", "left"}) {
+            QTest::newRow(side) << QString::fromLatin1(side);
+        }
+    }
+    void blurbFrameWhole() {
+        QFETCH(QString, side);
+        const auto* memo = game->about->findChild<QTextEdit*>(QStringLiteral("Memo1"));
+        const QImage image = game->about->grab().toImage();
+        const qreal ratio = givenRatio();
+        const QRect box = memo->geometry();
+        const QColor paper = image.pixelColor(devicePixel(box.center().x() + 0.5, ratio),
+                                              devicePixel(box.bottom() - 3 + 0.5, ratio));
+        const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
+        // The side's logical pixel line, and the lines of device pixels that may hold it.
+        const int edge = side == QLatin1String("top")      ? box.top()
+                         : side == QLatin1String("bottom") ? box.bottom()
+                         : side == QLatin1String("left")   ? box.left()
+                                                           : box.right();
+        const int from = across ? box.left() + 8 : box.top() + 8;
+        const int to = across ? box.right() - 8 : box.bottom() - 8;
+        bool whole = false;
+        for (int line = devicePixel(edge - 0.5, ratio); line <= devicePixel(edge + 1.5, ratio);
+             ++line) {
+            bool all = true;
+            for (int along = devicePixel(from, ratio); all && along < devicePixel(to, ratio);
+                 ++along) {
+                const QColor pixel =
+                    across ? image.pixelColor(along, line) : image.pixelColor(line, along);
+                all = pixel != paper;
+            }
+            whole = whole || all;
+        }
+        QVERIFY2(whole, qPrintable(QStringLiteral("no line of frame along the blurb's %1 side "
+                                                  "(paper %2)")
+                                       .arg(side, paper.name())));
     }
 
     void controlTextsStayInside_data() {

@@ -3,9 +3,11 @@
 // installed). Every text stays whole and no two controls overlap, as seen in the grabbed
 // windows: each label's text lies inside its window and clear of every other text and
 // control, each button's and cell's text inside its face or cell, the blurb's five lines all
-// in its box.
+// in its box. And the texts are fitted no further than they must: the designed order of sizes
+// kept, the designed gap before the counts kept, the buttons in one family.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -57,6 +59,37 @@ QRect textInk(const QImage& image, const QRect& area, const QColor& text, const 
     return inkBox(image, area,
                   [&](QRgb pixel) { return distance(pixel, text) < distance(pixel, face) / 2; });
 }
+
+// The pixel size a widget's text is drawn at.
+int drawnSize(const QWidget* widget) {
+    return QFontInfo(widget->font()).pixelSize();
+}
+
+// The texts of each window with the pixel sizes the design sets them at.
+struct DesignedSize {
+    const char* widget;
+    int pixelSize;
+};
+const QHash<QString, QList<DesignedSize>> kDesignedSizes = {
+    {QStringLiteral("main"),
+     {{"StringGrid1", 24},
+      {"Label1", 19},
+      {"Label2", 19},
+      {"Label3", 19},
+      {"Label4", 19},
+      {"Button1", 19},
+      {"Button3", 19},
+      {"Button2", 16},
+      {"StringGrid2", 15}}},
+    {QStringLiteral("about"),
+     {{"Label1", 16},
+      {"Label6", 13},
+      {"Label3", 13},
+      {"Label4", 13},
+      {"Memo1", 13},
+      {"Label2", 11},
+      {"Label5", 11}}},
+};
 
 // Every fault of window's texts, one line each.
 QStringList faultsOf(QWidget* window) {
@@ -191,6 +224,96 @@ private slots:
         clickCell(game->board(), 3, 3);
         const QStringList faults = faultsOf(game->form.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // However far a text is fitted, one designed larger never ends smaller than one designed
+    // smaller: "Version 1.0" (13 px) once ended at 8 px under the 11-px bold lines.
+    void designedOrderOfSizesKept_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main") << QStringLiteral("main");
+        QTest::newRow("about") << QStringLiteral("about");
+    }
+    void designedOrderOfSizesKept() {
+        QFETCH(QString, window);
+        QWidget* shown = window == QLatin1String("main") ? static_cast<QWidget*>(game->form.get())
+                                                         : game->about.get();
+        QStringList faults{QStringLiteral("the window did not open")};
+        const auto look = [&faults, &window](QWidget* open) {
+            faults.clear();
+            const QList<DesignedSize>& sizes = kDesignedSizes[window];
+            for (const DesignedSize& larger : sizes) {
+                for (const DesignedSize& smaller : sizes) {
+                    const auto* a = open->findChild<QWidget*>(QLatin1String(larger.widget));
+                    const auto* b = open->findChild<QWidget*>(QLatin1String(smaller.widget));
+                    if (larger.pixelSize > smaller.pixelSize && drawnSize(a) < drawnSize(b)) {
+                        faults << QStringLiteral(
+                                      "%1 (%2 px designed) at %3 px, %4 (%5 px) at %6 px")
+                                      .arg(QLatin1String(larger.widget))
+                                      .arg(larger.pixelSize)
+                                      .arg(drawnSize(a))
+                                      .arg(QLatin1String(smaller.widget))
+                                      .arg(smaller.pixelSize)
+                                      .arg(drawnSize(b));
+                    }
+                }
+            }
+        };
+        if (window == QLatin1String("main")) {
+            look(shown);
+        } else {
+            whileOpen(game->about.get(), look);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A text is made smaller only as far as its own room asks. "Version 1.0" has room to spare
+    // at its designed size; the two lines under the picture (a 155-px room) keep 13 px in
+    // DejaVu Sans Condensed where it is installed, and lose one pixel in DejaVu Sans where not.
+    void aboutTextsFittedOnlyAsFarAsTheyMust_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("withCondensed");
+        QTest::addColumn<int>("withoutCondensed");
+        QTest::newRow("Version 1.0") << QStringLiteral("Label6") << 13 << 13;
+        QTest::newRow("Par l'équipe Quorvale") << QStringLiteral("Label3") << 13 << 12;
+        QTest::newRow("Contact : projet Quorvale") << QStringLiteral("Label4") << 13 << 12;
+    }
+    void aboutTextsFittedOnlyAsFarAsTheyMust() {
+        QFETCH(QString, label);
+        QFETCH(int, withCondensed);
+        QFETCH(int, withoutCondensed);
+        const bool condensed = QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Condensed"));
+        int size = 0;
+        whileOpen(game->about.get(),
+                  [&](QDialog* open) { size = drawnSize(open->findChild<QLabel*>(label)); });
+        QCOMPARE(size, condensed ? withCondensed : withoutCondensed);
+    }
+
+    // The counts stand 11 px right of the longer caption, as designed, whatever the face.
+    void countsKeepTheirGapAfterTheCaptions_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("Trésors trouvés :") << QStringLiteral("Label3") << QStringLiteral("Label1");
+        QTest::newRow("Trésors non trouvés :")
+            << QStringLiteral("Label2") << QStringLiteral("Label4");
+    }
+    void countsKeepTheirGapAfterTheCaptions() {
+        QFETCH(QString, caption);
+        QFETCH(QString, count);
+        const QRect captionInk = labelInk(game->form->findChild<QLabel*>(caption));
+        const QRect countInk = labelInk(game->form->findChild<QLabel*>(count));
+        const int gap = countInk.left() - captionInk.right() - 1;
+        QVERIFY2(gap >= 11, qPrintable(QStringLiteral("%1 px between %2 and %3")
+                                           .arg(gap)
+                                           .arg(rectText(captionInk), rectText(countInk))));
+    }
+
+    // The three buttons set in one family: a text fitted to its button is made smaller in its
+    // own face, not set in a face of another kind.
+    void buttonsInOneFamily() {
+        const QString family = QFontInfo(game->ui().Button1->font()).family();
+        for (const QPushButton* button : {game->ui().Button2, game->ui().Button3}) {
+            QCOMPARE(QFontInfo(button->font()).family(), family);
+        }
     }
 
     void dialogTextsWhole_data() {

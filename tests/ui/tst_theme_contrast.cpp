@@ -1,9 +1,11 @@
 // tst_theme_contrast.cpp: the game on the desktop theme this run was started with (a real one:
 // a platform theme plug-in, a KDE colour scheme or a style): every text of the three windows
 // and of the message box reads at least 4.5 : 1 against what it is drawn on, measured in the
-// grabbed windows; the Color menu marks the chosen item only; the message box's OK is plain.
+// grabbed windows; the Color menu marks the chosen item only, with a check mark; the message
+// box's OK is plain.
 // On the standard light desktop, the designed colours themselves.
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -56,15 +58,39 @@ QStringList poorTexts(QWidget* window) {
     for (const ShownText& text : textsOf(window)) {
         const TextColours colours = measureText(image, text.area);
         qInfo("%s", qPrintable(describe(text, colours)));
-        // A greyed text box is a control that is off: it reads as the theme greys text.
-        if (!text.widget->isEnabled()) {
-            continue;
-        }
         if (colours.contrast < kLeastContrast) {
             poor << describe(text, colours);
         }
     }
     return poor;
+}
+
+// A stand-alone menu of the Color menu's four items, drawn by the desktop's own style: the
+// chosen one checked and, with exclusive, the four in one exclusive group (which styles mark with
+// a radio bullet).
+std::unique_ptr<QMenu> referenceMenu(const QList<QAction*>& items, int chosen, bool exclusive) {
+    auto menu = std::make_unique<QMenu>();
+    auto* group = new QActionGroup(menu.get());
+    group->setExclusive(exclusive);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QAction* action = menu->addAction(items[i]->text());
+        action->setCheckable(true);
+        action->setChecked(i == chosen);
+        if (exclusive) {
+            group->addAction(action);
+        }
+    }
+    return menu;
+}
+
+QImage shownMenu(QMenu* menu, const QPoint& where) {
+    menu->popup(where);
+    if (!QTest::qWaitForWindowExposed(menu)) {
+        return {};
+    }
+    const QImage image = menu->grab().toImage();
+    menu->hide();
+    return image;
 }
 
 // Whether the window itself gets the focus, not only its family (QTest's wait for an active
@@ -206,6 +232,38 @@ private slots:
                                     .arg(firstInk[i])
                                     .arg(firstInk[chosen])));
         }
+    }
+
+    // The chosen item's mark is the style's check mark, not its radio bullet: the column left
+    // of its text looks as the desktop's style draws a checked item of a plain checkable menu.
+    void colourMenuChecksTheChosenItem_data() { colourMenuMarksOnlyTheChosenItem_data(); }
+    void colourMenuChecksTheChosenItem() {
+        QFETCH(int, chosen);
+        QMenu* menu = game->ui().Color1;
+        const QList<QAction*> items = menu->actions();
+        items[chosen]->trigger();
+        const QPoint where = game->form->mapToGlobal(QPoint(40, 40));
+        const QImage shown = shownMenu(menu, where);
+        const QImage checked = shownMenu(referenceMenu(items, chosen, false).get(), where);
+        const QImage bulleted = shownMenu(referenceMenu(items, chosen, true).get(), where);
+        QVERIFY(!shown.isNull() && !checked.isNull() && !bulleted.isNull());
+
+        // The mark's column: from clear of the frame to where an unchosen item's text starts.
+        const QRect chosenArea = menu->actionGeometry(items[chosen]).adjusted(3, 2, -3, -2);
+        const QRect otherArea =
+            menu->actionGeometry(items[(chosen + 1) % 4]).adjusted(3, 2, -3, -2);
+        const int textStart =
+            quorvale::testing::inkBox(shown, otherArea,
+                                      quorvale::testing::dominantColour(shown, otherArea))
+                .left();
+        QVERIFY(textStart > chosenArea.left());
+        const QRect column(chosenArea.topLeft(), QPoint(textStart - 1, chosenArea.bottom()));
+        const auto seen = [&column](const QImage& image) { return image.copy(column); };
+        QVERIFY2(seen(shown) == seen(checked),
+                 qPrintable(seen(shown) == seen(bulleted)
+                                ? QStringLiteral("the chosen item shows a radio bullet")
+                                : QStringLiteral("the chosen item shows neither the style's check "
+                                                 "mark nor its radio bullet")));
     }
 
     // On the light desktop the game looks as designed: its fixed colours are the designed ones

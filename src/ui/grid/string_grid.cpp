@@ -425,10 +425,16 @@ void StringGrid::drawCell(QPainter& painter, int col, int row) const {
 
     if (current && focused) {
         // A dotted frame on the cell's edge: the styles' own focus frames tint the whole
-        // cell, and the history must show its focused cell plain.
+        // cell, and the history must show its focused cell plain. At a fractional scale the
+        // pen is wider than a device pixel and its top and left lines would spill into the
+        // grid lines, where the cell's own repaint, when the focus leaves, never reaches: the
+        // frame is kept to the cell's device pixels.
+        painter.save();
+        painter.setClipRect(cell, Qt::IntersectClip);
         painter.setPen(QPen(ink, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter.restore();
     }
 }
 

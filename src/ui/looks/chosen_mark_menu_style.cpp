@@ -1,4 +1,4 @@
-// chosen_mark_menu_style.cpp: unchosen menu items drawn without their empty mark.
+// chosen_mark_menu_style.cpp: a check mark on the chosen menu item, nothing on the others.
 #include "looks/chosen_mark_menu_style.h"
 
 #include <QStyleOptionMenuItem>
@@ -10,15 +10,21 @@ namespace quorvale::ui {
 void ChosenMarkMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (element == CE_MenuItem && item != nullptr &&
-        item->checkType != QStyleOptionMenuItem::NotCheckable && !item->checked) {
-        QStyleOptionMenuItem blank(*item);
-        blank.checkType = QStyleOptionMenuItem::NotCheckable;
-        blank.menuHasCheckableItems = true;
-        QProxyStyle::drawControl(element, &blank, painter, widget);
+    if (element != CE_MenuItem || item == nullptr ||
+        item->checkType == QStyleOptionMenuItem::NotCheckable) {
+        QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionMenuItem shown(*item);
+    if (item->checked) {
+        // The items of one choice are an exclusive group, which styles mark with a radio
+        // bullet; the game marks its choice with a check.
+        shown.checkType = QStyleOptionMenuItem::NonExclusive;
+    } else {
+        shown.checkType = QStyleOptionMenuItem::NotCheckable;
+        shown.menuHasCheckableItems = true;
+    }
+    QProxyStyle::drawControl(element, &shown, painter, widget);
 }
 
 ChosenMarkMenuStyle* ChosenMarkMenuStyle::instance() {

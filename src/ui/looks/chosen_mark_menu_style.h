@@ -1,13 +1,14 @@
-// chosen_mark_menu_style.h: the look of a menu of choices: a mark on the chosen item only.
+// chosen_mark_menu_style.h: the look of a menu of choices: a check mark on the chosen item only.
 #pragma once
 
 #include <QProxyStyle>
 
 namespace quorvale::ui {
 
-// Styles draw an empty check box or radio circle on every unchosen item of a checkable menu;
-// the game's Color menu shows a mark on the chosen item and nothing on the others. The items
-// keep their check column, so the texts stay where they were.
+// Styles draw an empty check box or radio circle on every unchosen item of a checkable menu,
+// and a radio bullet on the chosen item of an exclusive group; the game's Color menu shows a
+// check mark on the chosen item and nothing on the others. The items keep their check column,
+// so the texts stay where they were.
 class ChosenMarkMenuStyle final : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

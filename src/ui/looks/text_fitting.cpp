@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "grid/string_grid.h"
@@ -21,15 +23,22 @@ namespace quorvale::ui {
 
 namespace {
 
-// Faces narrower than the usual fallbacks, tried first when a text is too wide.
-QStringList installedNarrowFaces() {
-    QStringList faces;
-    for (const char* family : {"Liberation Sans Narrow", "DejaVu Sans Condensed"}) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            faces << QString::fromLatin1(family);
+// The narrower cut of a fallback face, where one is installed: a text too wide for its room
+// keeps its face's look in it, and a serif text never turns sans (there is none for the serif
+// faces, so that texts in a serif face set side by side stay in one family).
+QString narrowCutOf(const QFont& font) {
+    static const std::pair<const char*, const char*> kCuts[] = {
+        {"DejaVu Sans", "DejaVu Sans Condensed"},
+        {"Liberation Sans", "Liberation Sans Narrow"},
+    };
+    const QString family = QFontInfo(font).family();
+    for (const auto& [wide, narrow] : kCuts) {
+        if (family == QLatin1String(wide) &&
+            QFontDatabase::hasFamily(QString::fromLatin1(narrow))) {
+            return QString::fromLatin1(narrow);
         }
     }
-    return faces;
+    return {};
 }
 
 // The smallest size tried: text much smaller than designed is no better than clipped text.
@@ -52,15 +61,18 @@ QRectF takenBy(const QWidget* sibling) {
                    QPointF(label->pos()) + QPointF(label->contentsRect().topLeft()));
 }
 
-// The room of a label: up to the nearest sibling right of it on its line and the nearest one
-// below it, within the parent. A sibling is on the label's line when it overlaps the label's
-// height and starts above the label's middle, below it when it overlaps the label's width and
-// starts lower than that.
-QRectF roomOf(const QLabel* label) {
+// The room of a label: up to the nearest sibling right of it on its line, less the space
+// kept before it, and the nearest one below it, within the parent. A sibling is on the label's
+// line when it reaches across the label's middle, below it when it overlaps the label's width
+// and starts lower than that. The line above may reach into the label's box with its
+// descenders: it is neither.
+QRectF roomOf(const QLabel* label, qreal spaceBeforeNeighbour) {
+    // A pixel of space before the parent's edges and the neighbour below, as the designed
+    // layout always leaves.
     const QWidget* parent = label->parentWidget();
     const QRectF box = label->geometry();
-    qreal right = parent->width();
-    qreal bottom = parent->height();
+    qreal right = parent->width() - 1;
+    qreal bottom = parent->height() - 1;
     for (const QObject* child : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(child);
         if (sibling == nullptr || sibling == label || sibling->isWindow()) {
@@ -68,23 +80,22 @@ QRectF roomOf(const QLabel* label) {
         }
         const QRectF other = takenBy(sibling);
         const bool startsAboveMiddle = other.top() < box.center().y();
-        if (startsAboveMiddle && other.bottom() > box.top() && other.left() > box.left()) {
-            right = std::min(right, other.left());
+        if (startsAboveMiddle && other.bottom() > box.center().y() && other.left() > box.left()) {
+            right = std::min(right, other.left() - spaceBeforeNeighbour);
         }
         if (!startsAboveMiddle && other.left() < box.right() && other.right() > box.left()) {
-            bottom = std::min(bottom, other.top());
+            bottom = std::min(bottom, other.top() - 1);
         }
     }
-    // A pixel of space before the neighbour, as the designed layout always leaves.
-    return QRectF(QPointF(0, 0), QPointF(right - 1, bottom - 1));
+    return QRectF(QPointF(0, 0), QPointF(right, bottom));
 }
 
 QString withoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-FitsTest labelFits(const QLabel* label) {
-    const QRectF room = roomOf(label);
+FitsTest labelFits(const QLabel* label, qreal spaceBeforeNeighbour) {
+    const QRectF room = roomOf(label, spaceBeforeNeighbour);
     const QPointF origin = QPointF(label->pos()) + QPointF(label->contentsRect().topLeft());
     return [room, origin, text = label->text()](const QFont& font) {
         return text.isEmpty() || room.contains(inkRect(font, text, origin));
@@ -118,9 +129,9 @@ FitsTest textBoxFits(const QTextEdit* box) {
     };
 }
 
-FitsTest fitsOf(QWidget* widget) {
+FitsTest fitsOf(QWidget* widget, qreal spaceBeforeNeighbour) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return labelFits(label);
+        return labelFits(label, spaceBeforeNeighbour);
     }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         return buttonFits(button);
@@ -137,7 +148,7 @@ QFont fittedFont(const QFont& font, const FitsTest& fits) {
     if (isDesignedFace(font) || fits(font)) {
         return font;
     }
-    const QStringList narrowFaces = installedNarrowFaces();
+    const QString narrowFace = narrowCutOf(font);
     const int designedSize = QFontInfo(font).pixelSize();
     const int smallest = std::max(1, qRound(designedSize * kSmallestShare));
     QFont candidate = font;
@@ -147,9 +158,9 @@ QFont fittedFont(const QFont& font, const FitsTest& fits) {
         if (size < designedSize && fits(candidate)) {
             return candidate;
         }
-        for (const QString& face : narrowFaces) {
+        if (!narrowFace.isEmpty()) {
             QFont narrow = candidate;
-            narrow.setFamilies({face});
+            narrow.setFamilies({narrowFace});
             if (fits(narrow)) {
                 return narrow;
             }
@@ -158,14 +169,14 @@ QFont fittedFont(const QFont& font, const FitsTest& fits) {
     return candidate;
 }
 
-void fitTogether(const QList<QWidget*>& widgets) {
+void fitTogether(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour) {
     // Texts in a designed face fit as designed: nothing to measure.
     if (widgets.isEmpty() || isDesignedFace(widgets.first()->font())) {
         return;
     }
     std::vector<FitsTest> tests;
     for (QWidget* widget : widgets) {
-        tests.push_back(fitsOf(widget));
+        tests.push_back(fitsOf(widget, spaceBeforeNeighbour));
     }
     const QFont designed = widgets.first()->font();
     const QFont fitted = fittedFont(designed, [&tests](const QFont& font) {
@@ -180,6 +191,32 @@ void fitTogether(const QList<QWidget*>& widgets) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->adjustSize();
         }
+    }
+}
+
+void fitParagraphs(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour) {
+    // Top to bottom, each widget joins a paragraph of its font whose last line ends less than
+    // a line's height above it.
+    QList<QWidget*> byTop = widgets;
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    std::vector<QList<QWidget*>> paragraphs;
+    for (QWidget* widget : byTop) {
+        const auto paragraph =
+            std::find_if(paragraphs.begin(), paragraphs.end(), [widget](const auto& lines) {
+                const QWidget* last = lines.last();
+                return last->font() == widget->font() &&
+                       widget->y() - (last->y() + last->height()) <
+                           QFontMetrics(widget->font()).height();
+            });
+        if (paragraph == paragraphs.end()) {
+            paragraphs.push_back({widget});
+        } else {
+            paragraph->append(widget);
+        }
+    }
+    for (const QList<QWidget*>& lines : paragraphs) {
+        fitTogether(lines, spaceBeforeNeighbour);
     }
 }
 

@@ -18,16 +18,23 @@ using FitsTest = std::function<bool(const QFont&)>;
 // The designed faces, or their metric-compatible substitutes, fit every text of the layout as
 // designed; a fallback face may be wider. Returns font itself when it is in such a face or its
 // text fits; otherwise, from its own
-// pixel size down, a narrower installed face first and then its own face, one pixel smaller
-// each round, until the text fits (the smallest tried if nothing does).
+// pixel size down, the narrower cut of its face (where one is installed) first and then its
+// own face, one pixel smaller each round, until the text fits (the smallest tried if nothing
+// does).
 QFont fittedFont(const QFont& font, const FitsTest& fits);
 
 // Fits widgets that share a font to their rooms in their parents, with one font for all of
-// them, so that lines set alike stay alike: a label's text stays left of the nearest control on
-// its line, above the nearest one below it and inside its parent; a button's text inside the
-// button's face; a text box's lines unwrapped and all visible. Labels are sized to their text
-// again.
-void fitTogether(const QList<QWidget*>& widgets);
+// them, so that lines set alike stay alike: a label's text stays spaceBeforeNeighbour pixels
+// left of the nearest control on its line (the pixel the designed layout always leaves, or
+// the wider gap it designs there), above the nearest one below it and inside its parent; a
+// button's text inside the button's face; a text box's lines unwrapped and all visible.
+// Labels are sized to their text again.
+void fitTogether(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour = 1);
+
+// Fits each paragraph of widgets as fitTogether does: widgets in one font set as lines one
+// under the other, less than a line apart. A line elsewhere in the same font is fitted on its
+// own, as far as its own room asks.
+void fitParagraphs(const QList<QWidget*>& widgets, qreal spaceBeforeNeighbour = 1);
 
 // Fits a grid's font so that each of the texts (its headers and what its cells may hold) fits
 // a cell after the grid's text inset.

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QTextOption>
 
+#include "looks/readable_ink.h"
+#include "looks/whole_pixel_frame_style.h"
 #include "picture/jpeg_image.h"
 #include "ui_about_dialog.h"
 
@@ -26,6 +28,15 @@ TForm3::TForm3(QWidget* parent, const QByteArray& picture)
                  },
                  [this, picture] { showPicture(picture); });
     ui->Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    // The blurb is greyed, as designed, but must still read.
+    QPalette blurb = ui->Memo1->palette();
+    blurb.setColor(
+        QPalette::Disabled, QPalette::Text,
+        quorvale::ui::readableGreyedText(blurb.color(QPalette::Disabled, QPalette::Text),
+                                         blurb.color(QPalette::Active, QPalette::Text),
+                                         blurb.color(QPalette::Disabled, QPalette::Base)));
+    ui->Memo1->setPalette(blurb);
+    ui->Memo1->setStyle(quorvale::ui::WholePixelFrameStyle::instance());
     // What the dialog says of the game, for screen readers, which read it when the dialog
     // opens: its title, version and blurb. They read the longer labels by themselves, but not
     // labels of one or two words, nor the disabled memo.

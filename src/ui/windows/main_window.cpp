@@ -22,6 +22,10 @@ namespace {
 // The client area's designed size, below the menu bar.
 constexpr QSize kClientSize(649, 534);
 
+// What a label keeps clear before whatever stands beside it on its line: the counts stand 11
+// px right of the longer of their captions, as designed.
+constexpr qreal kCaptionToCount = 11;
+
 // The window's widgets as its .ui file lays them out, built first so that the surfaces the
 // rules write to can wrap them.
 std::unique_ptr<Ui::TForm1> buildLayout(QMainWindow* window) {
@@ -84,17 +88,19 @@ void TForm1::setDialogs(DialogSource rules, DialogSource about) {
 }
 
 void TForm1::putOnLooks() {
-    quorvale::ui::putOnFonts(this, {
-                                       {ui->StringGrid1, Face::ArialNarrow, 24, false},
-                                       {ui->StringGrid2, Face::Tahoma, 15, false},
-                                       {ui->Label1, Face::Calibri, 19, false},
-                                       {ui->Label2, Face::Calibri, 19, false},
-                                       {ui->Label3, Face::Calibri, 19, false},
-                                       {ui->Label4, Face::Calibri, 19, false},
-                                       {ui->Button1, Face::Cambria, 19, true},
-                                       {ui->Button2, Face::Cambria, 16, true},
-                                       {ui->Button3, Face::Cambria, 19, true},
-                                   });
+    quorvale::ui::putOnFonts(this,
+                             {
+                                 {ui->StringGrid1, Face::ArialNarrow, 24, false},
+                                 {ui->StringGrid2, Face::Tahoma, 15, false},
+                                 {ui->Label1, Face::Calibri, 19, false},
+                                 {ui->Label2, Face::Calibri, 19, false},
+                                 {ui->Label3, Face::Calibri, 19, false},
+                                 {ui->Label4, Face::Calibri, 19, false},
+                                 {ui->Button1, Face::Cambria, 19, true},
+                                 {ui->Button2, Face::Cambria, 16, true},
+                                 {ui->Button3, Face::Cambria, 19, true},
+                             },
+                             kCaptionToCount);
     // Each grid's headers, as FormCreate wrote them, and what a turn may write into its cells:
     // into the board a mark; into the history a row letter and a column number, as the board's
     // headers show them, and counts of treasures.

@@ -7,8 +7,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-
 #include "looks/overstruck_bold_style.h"
 #include "looks/text_fitting.h"
 #include "platform/platform_quirks.h"
@@ -22,7 +20,8 @@ void paintFace(QWidget* widget, const ColourPair& colours) {
     widget->setPalette(palette);
 }
 
-void putOnFonts(QWidget* window, const std::vector<DesignedFont>& fonts) {
+void putOnFonts(QWidget* window, const std::vector<DesignedFont>& fonts,
+                qreal spaceBeforeNeighbour) {
     // Loading a face and measuring text with it is most of what building a window costs. The
     // listed widgets take their own fonts first, so that the window's font then reaches only
     // the widgets that inherit it, and no listed widget changes its font twice.
@@ -35,20 +34,11 @@ void putOnFonts(QWidget* window, const std::vector<DesignedFont>& fonts) {
             label->adjustSize();
         }
     }
-    std::vector<QList<QWidget*>> alike;
+    QList<QWidget*> widgets;
     for (const DesignedFont& designed : fonts) {
-        const auto group = std::find_if(alike.begin(), alike.end(), [&](const auto& widgets) {
-            return widgets.first()->font() == designed.widget->font();
-        });
-        if (group == alike.end()) {
-            alike.push_back({designed.widget});
-        } else {
-            group->append(designed.widget);
-        }
+        widgets.append(designed.widget);
     }
-    for (const QList<QWidget*>& widgets : alike) {
-        fitTogether(widgets);
-    }
+    fitParagraphs(widgets, spaceBeforeNeighbour);
     for (const DesignedFont& designed : fonts) {
         if (boldDrawnRegular(designed.widget->font())) {
             designed.widget->setStyle(OverstruckBoldStyle::instance());

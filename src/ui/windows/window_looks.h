@@ -26,10 +26,12 @@ struct DesignedFont {
 void paintFace(QWidget* widget, const ColourPair& colours);
 
 // Gives window Tahoma 11 px and each listed widget its own font, then sizes every listed label
-// to its text; once every label has its size, and so each one its room, fits the texts of the
-// widgets designed alike together (fitTogether, so they stay alike), and draws overstruck the
-// bold that would come out regular (OverstruckBoldStyle). Run once the texts are written.
-void putOnFonts(QWidget* window, const std::vector<DesignedFont>& fonts);
+// to its text; once every label has its size, and so each one its room, fits the texts, the
+// lines of one paragraph together (fitParagraphs, so they stay alike), each label's text
+// spaceBeforeNeighbour pixels clear of what stands beside it, and draws overstruck the bold
+// that would come out regular (OverstruckBoldStyle). Run once the texts are written.
+void putOnFonts(QWidget* window, const std::vector<DesignedFont>& fonts,
+                qreal spaceBeforeNeighbour = 1);
 
 // Holds window at its designed client size for good: the client area is `client` (a dialog
 // itself, a main window's central widget), `designed` both the least and the most that the
