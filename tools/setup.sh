@@ -38,6 +38,8 @@ tests=(
     # another program would), X's window queries; for the screen reader, a private session
     # bus, the accessibility bus, Orca and the AT-SPI client library
     openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
+    # window managers that leave Alt+F4 to the game
+    evilwm ratpoison
     # the hardening checks
     binutils file
     # packaging and its checks

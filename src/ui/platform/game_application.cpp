@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app_title.h"
+#include "close_key.h"
 #include "foreign_destroy_watcher.h"
 #include "message_box.h"
 #include "screen_reader_key_timeouts.h"
@@ -15,6 +16,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     setApplicationName(applicationTitle());
     destroyWatcher_ = ForeignDestroyWatcher::install(this);
     quietScreenReaderKeyTimeouts();
+    closeWindowsOnAltF4(this);
 }
 
 GameApplication::~GameApplication() = default;
