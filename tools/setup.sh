@@ -40,6 +40,9 @@ tests=(
     openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
     # window managers that leave Alt+F4 to the game
     evilwm ratpoison
+    # the game on native Wayland: Qt's Wayland plug-in, a compositor, and the tests' own input
+    # client's libraries and protocol generator
+    qt6-wayland sway libwayland-dev libxkbcommon-dev
     # the hardening checks
     binutils file
     # packaging and its checks
