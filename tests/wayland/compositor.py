@@ -10,6 +10,7 @@ import json
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -82,8 +83,14 @@ class Session:
         raise NotImplementedError
 
     # --- the session ---------------------------------------------------------------------
+    # Whether the compositor refuses to run as root.
+    refuses_root = False
+
+    def before_compositor(self, environment):
+        """Starts what the compositor stands on, adding to its environment."""
+
     def __enter__(self):
-        self.unprivileged = os.geteuid() == 0
+        self.unprivileged = self.refuses_root and os.geteuid() == 0
         if self.unprivileged:
             os.chmod(self.folder, 0o755)
             os.chown(self.runtime, 65534, 65534)
@@ -92,6 +99,7 @@ class Session:
             environment.pop(name, None)
         environment.update(XDG_RUNTIME_DIR=self.runtime, HOME=self.folder)
         environment.update(self.compositor_environment())
+        self.before_compositor(environment)
         command = self.compositor_command()
         if self.unprivileged:
             command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + command
@@ -165,6 +173,8 @@ class Session:
 class Sway(Session):
     """sway (wlroots) on its headless back end, with one 1280 x 1024 output."""
 
+    refuses_root = True
+
     def compositor_command(self):
         config = os.path.join(self.folder, "sway.config")
         with open(config, "w") as out:
@@ -226,3 +236,68 @@ class Sway(Session):
     def wait_gone(self, title, what, patience=20):
         wait_for(f"{what}: the window titled {title!r} is still there",
                  lambda: self.window(title) is None, patience)
+
+
+class Weston(Session):
+    """weston with its desktop shell, the compositor that leaves title bars to the programs.
+    Its headless back end takes no input from outside, and it offers no virtual devices: it
+    runs on its X11 back end instead, as one window filling a virtual X server of its own
+    (Xvfb), which xdotool drives and xwd photographs. The desktop is black and has no panel,
+    so the windows stand out."""
+
+    def before_compositor(self, environment):
+        with open(os.path.join(self.folder, "xvfb.log"), "w") as log:
+            read, write = os.pipe()
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0",
+                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
+                pass_fds=(write,), stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+            os.close(write)
+        self.processes.append(xvfb)
+        with os.fdopen(read) as answer:
+            number = answer.readline().strip()
+        if not number:
+            fail("the virtual X server did not start")
+        self.x_display = f":{number}"
+        environment["DISPLAY"] = self.x_display
+
+    def compositor_command(self):
+        config = os.path.join(self.folder, "weston.ini")
+        with open(config, "w") as out:
+            out.write("[core]\nidle-time=0\n"
+                      "[shell]\nbackground-color=0xff000000\npanel-position=none\n")
+        return ["weston", "--backend=x11-backend.so", "--use-pixman",
+                f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", f"--socket={self.display}",
+                f"--config={config}"]
+
+    def socket_made(self):
+        socket = os.path.join(self.runtime, self.display)
+        # The shell's client is up once weston has started it.
+        return socket if os.path.exists(socket) and self.shell_up() else None
+
+    def shell_up(self):
+        with open(self.compositor_log) as log:
+            return "launching '" in log.read()
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=self.x_display),
+                       check=True)
+
+    def screen(self):
+        """The screen as rows of (red, green, blue) tuples, read from xwd's picture."""
+        picture = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True,
+                                 env=dict(os.environ, DISPLAY=self.x_display)).stdout
+        header = struct.unpack(">25I", picture[:100])
+        header_size, width, height = header[0], header[4], header[5]
+        byte_order, bits_per_pixel, bytes_per_line, colours = (
+            header[7], header[11], header[12], header[19])
+        if bits_per_pixel != 32:
+            fail(f"xwd gave {bits_per_pixel} bits a pixel")
+        start = header_size + 12 * colours
+        order = "<" if byte_order == 0 else ">"
+        rows = []
+        for y in range(height):
+            line = picture[start + y * bytes_per_line:start + y * bytes_per_line + 4 * width]
+            values = struct.unpack(f"{order}{width}I", line)
+            rows.append([((v >> 16) & 255, (v >> 8) & 255, v & 255) for v in values])
+        return rows

@@ -8,6 +8,7 @@
 #include "foreign_destroy_watcher.h"
 #include "message_box.h"
 #include "screen_reader_key_timeouts.h"
+#include "wayland_title_bars.h"
 
 namespace quorvale::ui {
 
@@ -17,6 +18,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     destroyWatcher_ = ForeignDestroyWatcher::install(this);
     quietScreenReaderKeyTimeouts();
     closeWindowsOnAltF4(this);
+    drawOwnTitleBarsWhereNeeded(this);
 }
 
 GameApplication::~GameApplication() = default;
