@@ -21,19 +21,20 @@ BLACK = (0, 0, 0)
 
 def bars(rows, colour):
     """The game's title bars on the screen, each as (left, right, top), found by their close
-    box: a cross lighter than the bar, 9 pixels wide, centred 12 pixels in from the bar's right
-    edge and 12 down from its top, with the bar's colour between its arms."""
-    def lighter(pixel):
-        return sum(pixel) > sum(colour) + 120
+    box: a cross in the bar's ink (far lighter or darker than the bar), 9 pixels wide, centred
+    12 pixels in from the bar's right edge and 12 down from its top, with the bar's colour
+    between its arms."""
+    def ink(pixel):  # the ink, in smoothed lines: far from the bar's colour
+        return abs(sum(pixel) - sum(colour)) > 120
 
     found = []
     for y in range(12, len(rows) - 12):
         row = rows[y]
         for x in range(4, len(row) - 13):
-            if not lighter(row[x]) or row[x + 4] != colour or row[x - 4] != colour:
+            if not ink(row[x]) or row[x + 4] != colour or row[x - 4] != colour:
                 continue
-            if not (lighter(rows[y - 3][x - 3]) and lighter(rows[y + 3][x + 3]) and
-                    lighter(rows[y - 3][x + 3]) and lighter(rows[y + 3][x - 3]) and
+            if not (ink(rows[y - 3][x - 3]) and ink(rows[y + 3][x + 3]) and
+                    ink(rows[y - 3][x + 3]) and ink(rows[y + 3][x - 3]) and
                     rows[y - 4][x] == colour and rows[y + 4][x] == colour):
                 continue
             top, right = y - 12, x + 12
@@ -126,6 +127,15 @@ def main(game):
                 weston.xdotool("key", "alt+a", "sleep", "0.5", "key", item)
                 return poll(other_bar, 5)
             close_by_its_box(wait_for(f"{name} did not open", opened), name)
+
+        # Dragged by its bar, the main window moves with the pointer.
+        weston.xdotool("mousemove", str(left + 300), str(top + 12), "mousedown", "1",
+                       "mousemove", str(left + 340), str(top + 42), "sleep", "0.3",
+                       "mousemove", str(left + 360), str(top + 62), "sleep", "0.3", "mouseup", "1")
+        moved = (main_bar[0] + 60, main_bar[1] + 60, main_bar[2] + 50)
+        wait_for("dragging its title bar did not move the main window",
+                 lambda: any(same(moved, bar) for bar in bars(screen(), colour)), 20)
+        main_bar, (left, right, top) = moved, moved
 
         # Fifteen tries from A1, down the first column and along the last row, end the game
         # with a box, lost or won on the way.

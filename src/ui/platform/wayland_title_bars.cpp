@@ -74,14 +74,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QPalette& colours = palette();
-        painter.fillRect(rect(), colours.color(QPalette::Dark));
-        painter.setPen(colours.color(QPalette::BrightText));
+        const QColor face = palette().color(QPalette::Dark);
+        // Black or white, whichever reads better on the theme's face.
+        const QColor ink = face.lightnessF() > 0.45 ? Qt::black : Qt::white;
+        painter.fillRect(rect(), face);
+        painter.setPen(ink);
         const QRect text = rect().adjusted(8, 0, -(kCloseBoxSize + 12), 0);
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, window()->windowTitle());
         const QRectF box = QRectF(closeBox()).adjusted(5, 5, -5, -5);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(colours.color(QPalette::BrightText), 1.5));
+        painter.setPen(QPen(ink, 1.5));
         painter.drawLine(box.topLeft(), box.bottomRight());
         painter.drawLine(box.bottomLeft(), box.topRight());
     }
