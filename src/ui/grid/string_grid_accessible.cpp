@@ -19,7 +19,7 @@
 // - Qt 6.4's bridge sends no text with a name or description change, so those events only
 //   tell clients to drop what they cached; what the player hears comes with the focus. 6.8's
 //   sends the text, but nothing here relies on either: the focus carries the turn on both.
-#include "string_grid_accessible.h"
+#include "grid/string_grid_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,7 +29,7 @@
 #include <map>
 #include <utility>
 
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 namespace {
 

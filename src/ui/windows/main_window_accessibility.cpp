@@ -1,5 +1,5 @@
 // main_window_accessibility.cpp: what the main window tells screen readers of each turn.
-#include "main_window.h"
+#include "windows/main_window.h"
 
 #include <QStringList>
 

@@ -1,0 +1,19 @@
+// message_box.cpp: the game's message box.
+#include "application/message_box.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "application/app_title.h"
+
+namespace quorvale::ui {
+
+void showMessageBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    // Some desktops put an icon on every standard button; the game's OK is plain.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
+
+} // namespace quorvale::ui
