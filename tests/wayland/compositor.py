@@ -284,7 +284,7 @@ class Weston(Session):
                        check=True)
 
     def screen(self):
-        """The screen as rows of (red, green, blue) tuples, read from xwd's picture."""
+        """The screen as rows of pixels, each 0xRRGGBB, read from xwd's picture."""
         picture = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True,
                                  env=dict(os.environ, DISPLAY=self.x_display)).stdout
         header = struct.unpack(">25I", picture[:100])
@@ -298,6 +298,5 @@ class Weston(Session):
         rows = []
         for y in range(height):
             line = picture[start + y * bytes_per_line:start + y * bytes_per_line + 4 * width]
-            values = struct.unpack(f"{order}{width}I", line)
-            rows.append([((v >> 16) & 255, (v >> 8) & 255, v & 255) for v in values])
+            rows.append([v & 0xFFFFFF for v in struct.unpack(f"{order}{width}I", line)])
         return rows

@@ -16,7 +16,12 @@ from compositor import Skip, Weston, fail, poll, require, wait_for
 # at mid-height of its 30-pixel bar: close, maximise, minimise.
 QT_MAXIMISE_FROM_RIGHT = 40
 QT_MINIMISE_FROM_RIGHT = 63
-BLACK = (0, 0, 0)
+BLACK = 0x000000
+
+
+def brightness(pixel):
+    """The sum of a pixel's three channels."""
+    return (pixel >> 16) + ((pixel >> 8) & 255) + (pixel & 255)
 
 
 def bars(rows, colour):
@@ -25,13 +30,20 @@ def bars(rows, colour):
     12 pixels in from the bar's right edge and 12 down from its top, with the bar's colour
     between its arms."""
     def ink(pixel):  # the ink, in smoothed lines: far from the bar's colour
-        return abs(sum(pixel) - sum(colour)) > 120
+        return abs(brightness(pixel) - brightness(colour)) > 120
 
     found = []
     for y in range(12, len(rows) - 12):
         row = rows[y]
-        for x in range(4, len(row) - 13):
-            if not ink(row[x]) or row[x + 4] != colour or row[x - 4] != colour:
+        # Only where the bar's colour lies 4 pixels to the left (list.index finds it quickly).
+        before = -1
+        while True:
+            try:
+                before = row.index(colour, before + 1)
+            except ValueError:
+                break
+            x = before + 4
+            if x >= len(row) - 13 or not ink(row[x]) or row[x + 4] != colour:
                 continue
             if not (ink(rows[y - 3][x - 3]) and ink(rows[y + 3][x + 3]) and
                     ink(rows[y - 3][x + 3]) and ink(rows[y + 3][x - 3]) and
