@@ -25,9 +25,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # recommended, not depended on: the usual install brings them, a minimal one may leave them.
 # Liberation Sans Narrow is in fonts-liberation up to its 1.x (Debian 12), in a package of its
 # own after it.
+# Qt's Wayland plug-in is recommended too: without it a Wayland desktop runs the game only
+# through Xwayland, and one without Xwayland cannot start it; with it the game runs natively
+# (see the README's Native Wayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-wine, fonts-crosextra-carlito, fonts-crosextra-caladea, fonts-liberation, "
-    "fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)")
+    "fonts-liberation-sans-narrow | fonts-liberation (<< 1:2), qt6-wayland")
 string(JOIN "" CPACK_DEBIAN_PACKAGE_RECOMMENDS ${CPACK_DEBIAN_PACKAGE_RECOMMENDS})
 
 include(CPack)

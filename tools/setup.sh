@@ -26,6 +26,8 @@ play=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
     # the X protocol's event layouts, to notice a window destroyed by another program
     libxcb1-dev
+    # under Wayland, to ask the compositor whether it draws title bars
+    libwayland-dev
     "${fonts[@]}"
 )
 tests=(
@@ -38,6 +40,11 @@ tests=(
     # another program would), X's window queries; for the screen reader, a private session
     # bus, the accessibility bus, Orca and the AT-SPI client library
     openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
+    # window managers that leave Alt+F4 to the game
+    evilwm ratpoison
+    # the game on native Wayland: Qt's Wayland plug-in, two compositors, xwd for pictures of
+    # weston's screen, and the tests' own input client's libraries and protocol generator
+    qt6-wayland sway weston x11-apps libwayland-dev libxkbcommon-dev
     # the hardening checks
     binutils file
     # packaging and its checks

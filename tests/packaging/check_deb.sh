@@ -29,12 +29,14 @@ depends=$(field Depends)
 for library in libqt6widgets6 libjpeg62-turbo libc6; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
-# The faces the layout was designed around come recommended: the game survives without them.
+# The faces the layout was designed around come recommended: the game survives without them;
+# so does Qt's Wayland plug-in, without which a Wayland desktop runs the game through Xwayland.
 recommends=$(field Recommends)
-for font in fonts-wine fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation \
-    fonts-liberation-sans-narrow; do
-    grep -Eq "(^|, )$font( |,|$)" <<<"$recommends" || fail "Recommends lacks $font: $recommends"
-    ! grep -Eq "(^|, )$font( |,|$)" <<<"$depends" || fail "Depends names $font: $depends"
+for package in fonts-wine fonts-crosextra-carlito fonts-crosextra-caladea fonts-liberation \
+    fonts-liberation-sans-narrow qt6-wayland; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" ||
+        fail "Recommends lacks $package: $recommends"
+    ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends names $package: $depends"
 done
 
 # Exactly these files, at these places; nothing from the build or the test framework.

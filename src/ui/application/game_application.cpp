@@ -12,6 +12,7 @@ namespace quorvale::ui {
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
     displayOpened();
     setApplicationName(applicationTitle());
+    platformWithApplication(this);
     nativeWatch_ = watchNativeEvents(this);
 }
 

@@ -18,6 +18,11 @@ namespace quorvale::ui {
 // the one place that calls it).
 void platformBeforeApplication();
 
+// What the platform adds to the application object once it exists: on the Linux desktop,
+// Alt+F4 where the window manager leaves it to the game, and the game's own title bars where a
+// Wayland compositor draws none; nothing on Windows.
+void platformWithApplication(QApplication* app);
+
 // What the platform watches of the window system while the application lives; null where it
 // watches nothing.
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication* app);

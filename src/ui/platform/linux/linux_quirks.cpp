@@ -1,18 +1,27 @@
 // linux_quirks.cpp: what the game does about the Linux desktop (Debian 12 and 13, Qt 6.4 and
 // 6.8), on X11 or Wayland: the noise of Qt's screen-reader bridge, quieted before the
 // application object (screen_reader_key_timeouts.h); the windows that other X clients destroy
-// unnoticed by Qt (x11/foreign_destroy_watcher.h); and the frames, which the window manager
-// draws and holds, so the game leaves them to it.
+// unnoticed by Qt (x11/foreign_destroy_watcher.h); Alt+F4, which some window managers leave to
+// the game (close_key.h); and the frames, which the window manager draws and holds, so the
+// game leaves them to it, but where a Wayland compositor draws none, the game draws its own
+// title bars rather than Qt's (wayland/own_title_bars.h).
 #include <QApplication>
 
+#include "platform/linux/close_key.h"
 #include "platform/linux/screen_reader_key_timeouts.h"
 #include "platform/platform_quirks.h"
+#include "platform/wayland/own_title_bars.h"
 #include "platform/x11/foreign_destroy_watcher.h"
 
 namespace quorvale::ui {
 
 void platformBeforeApplication() {
     quietScreenReaderKeyTimeouts();
+}
+
+void platformWithApplication(QApplication* app) {
+    closeWindowsOnAltF4(app);
+    drawOwnTitleBarsWhereNeeded(app);
 }
 
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication* app) {

@@ -24,6 +24,9 @@ void platformBeforeApplication() {
     quietWineReports();
 }
 
+// Windows closes a window on Alt+F4 and draws its frames itself.
+void platformWithApplication(QApplication*) {}
+
 // Windows tells the game of its windows itself; nothing is watched beside Qt.
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication*) {
     return nullptr;

@@ -1,0 +1,123 @@
+#!/bin/sh
+# close_key.sh WM GAME: on an X display, Alt+F4 closes each of the game's windows once, as its
+# close box would, under window manager WM (none, evilwm, ratpoison or openbox). With none, and
+# under evilwm and ratpoison, which bind nothing to the key, the game gets it; openbox takes it
+# and closes the window itself. Either way the about dialog, the rules dialog and the box at the
+# end of a game close and the game goes on; then the main window closes and the game ends with
+# status 0. Each step waits for what the game shows, however long a busy machine takes.
+wm=$1
+game=$2
+patience=120 # seconds, for any one thing the game is to show
+gone_after=20 # seconds a closed window may take to go
+log=$(mktemp)
+wm_pid=
+trap 'rm -f "$log"; kill "$pid" $wm_pid 2>/dev/null' EXIT
+fail() {
+    echo "FAIL ($wm): $*"
+    cat "$log"
+    exit 1
+}
+
+case $wm in
+none) ;;
+evilwm | ratpoison | openbox)
+    command -v "$wm" >/dev/null || { echo "SKIP: $wm is not installed"; exit 77; }
+    # evilwm's default font is not among the virtual server's own; "fixed" is.
+    set --
+    [ "$wm" = evilwm ] && set -- -fn fixed
+    "$wm" "$@" >"$log" 2>&1 &
+    wm_pid=$!
+    # openbox says it is up on the root window; the other two say nothing, and get a moment.
+    end=$(($(date +%s) + patience))
+    while [ "$wm" = openbox ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x; do
+        [ "$(date +%s)" -lt $end ] || fail "openbox did not come up"
+        sleep 0.1
+    done
+    sleep 1
+    kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start"
+    ;;
+*) echo "usage: close_key.sh none|evilwm|ratpoison|openbox GAME" >&2; exit 2 ;;
+esac
+
+# The first visible window of the game's whose title is $1 (xdotool's match ignores case, so
+# the main window "QUORVALE" and the box "Quorvale" both match ^quorvale$: $2 is one to leave).
+window() {
+    end=$(($(date +%s) + patience))
+    while [ "$(date +%s)" -lt $end ]; do
+        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
+            [ "$w" != "${2:-}" ] && echo "$w" && return 0
+        done
+        sleep 0.1
+    done
+}
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# Presses Alt+F4 on window $1 and waits until the window is no longer on the screen.
+close_with_key() {
+    xdotool windowfocus --sync "$1" key alt+F4
+    end=$(($(date +%s) + gone_after))
+    while visible "$1"; do
+        [ "$(date +%s)" -lt $end ] || return 1
+        sleep 0.1
+    done
+}
+menu_up() {
+    for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+# Opens the Aide menu with Alt+A and picks item $1. A key that comes while the game is still
+# leaving a modal run is lost, so Alt+A is pressed again while no menu is up.
+aide_item() {
+    end=$(($(date +%s) + patience))
+    while [ "$(date +%s)" -lt $end ]; do
+        xdotool windowfocus --sync "$main" key alt+a
+        asked=$(date +%s)
+        while [ "$(date +%s)" -lt $((asked + 5)) ]; do
+            menu_up && xdotool key "$1" && return 0
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
+"$game" >>"$log" 2>&1 &
+pid=$!
+main=$(window '^QUORVALE$')
+[ -n "$main" ] || fail "the main window did not appear"
+
+for dialog in 'a:^A propos\.\.$:the about dialog' 'c:^Comment Jouer \?$:the rules dialog'; do
+    key=${dialog%%:*}
+    rest=${dialog#*:}
+    title=${rest%%:*}
+    name=${rest#*:}
+    aide_item "$key" || fail "the Aide menu did not open for $name"
+    shown=$(window "$title")
+    [ -n "$shown" ] || fail "$name did not open"
+    close_with_key "$shown" || fail "Alt+F4 left $name on the screen"
+    kill -0 "$pid" 2>/dev/null || fail "Alt+F4 on $name ended the game"
+    visible "$main" || fail "Alt+F4 on $name closed the main window too"
+done
+
+# Fifteen tries from A1 (down the first column, then along the last row) end the game with a
+# box, whether it is lost or won on the way.
+xdotool windowfocus --sync "$main" key --delay 150 Down Down Down Down Down Down Down Down Down \
+    Right Right Right Right Right Right
+box=$(window '^Quorvale$' "$main")
+[ -n "$box" ] || fail "no box came at the end of the game"
+close_with_key "$box" || fail "Alt+F4 left the box on the screen"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "Alt+F4 on the box ended the game"
+visible "$main" || fail "Alt+F4 on the box closed the main window too"
+
+[ -z "$wm_pid" ] || kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended during the test"
+xdotool windowfocus --sync "$main" key alt+F4
+end=$(($(date +%s) + patience))
+while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt $end ]; do
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game still runs $patience s after Alt+F4 on its main window"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "ok ($wm): Alt+F4 closed both dialogs and the box once each, then ended the game"
