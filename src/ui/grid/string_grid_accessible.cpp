@@ -66,7 +66,7 @@ public:
             return shown.isEmpty() && !isHeader(col_, row_) ? grid_->EmptyCellName() : shown;
         }
         case QAccessible::Description:
-            return grid_->cellDescription(col_, row_);
+            return grid_->spokenDescription(col_, row_);
         default:
             return {};
         }
@@ -89,8 +89,9 @@ public:
         if (isHeader(col_, row_)) {
             return s;
         }
-        // The grid's one selected cell is its current cell, drawn highlighted.
-        const bool current = col_ == grid_->Col() && row_ == grid_->Row();
+        // The grid's one selected cell is where the reading is: the current cell, drawn
+        // highlighted, unless the player walked elsewhere to read.
+        const bool current = col_ == grid_->readingCol() && row_ == grid_->readingRow();
         s.focusable = true;
         s.selectable = true;
         s.selected = current;
@@ -159,8 +160,19 @@ public:
         const auto at = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
         return at ? cell(at->x(), at->y()) : nullptr;
     }
-    // The current cell, even while the grid is not focused, as Qt's item views do.
-    QAccessibleInterface* focusChild() const override { return cell(grid()->Col(), grid()->Row()); }
+    // The reading cell, even while the grid is not focused, as Qt's item views do.
+    QAccessibleInterface* focusChild() const override {
+        return cell(grid()->readingCol(), grid()->readingRow());
+    }
+
+    // The cell's next interface is a new object, with a new id.
+    void renew(int col, int row) {
+        const auto it = cells_.find({col, row});
+        if (it != cells_.end()) {
+            QAccessible::deleteAccessibleInterface(it->second);
+            cells_.erase(it);
+        }
+    }
 
     // The table: the playing cells, row 0 and column 0 being the first playing ones.
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -212,6 +224,16 @@ private:
 QAccessibleInterface* stringGridAccessibleFactory(const QString&, QObject* object) {
     auto* grid = qobject_cast<StringGrid*>(object);
     return grid != nullptr ? new StringGridAccessible(grid) : nullptr;
+}
+
+void stringGridRenewCell(StringGrid* grid, int col, int row) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* iface =
+            dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid))) {
+        iface->renew(col, row);
+    }
 }
 
 int stringGridChildIndex(const StringGrid* grid, int col, int row) {

@@ -1,0 +1,31 @@
+// spoken_words.h: what the game says to a screen reader, in its own French words, made from
+// what the turns did. The texts on screen stay as they are; these are heard, not shown.
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+#include "treasure_game.h"
+
+namespace quorvale::ui {
+
+// A played turn: where, the four counts in the rules' wording, a new find, the tries left:
+// "B 1 : 0 au nord, 5 au sud, 5 à lest, 0 à louest. Reste 12 essais."
+QString turnWords(const TurnResult& turn, bool newFind);
+// A history line read whole: "Essai 6 : B 3, 0 au nord, 5 au sud, 5 à lest, 0 à louest."
+QString historyLineWords(int line, const TurnResult& turn);
+// A history line no turn wrote yet: "Essai 6 : pas joué."
+QString unplayedLineWords(int line);
+// The word a history value is read with, by its column: "au nord" for a count north.
+QString historyColumnWord(HistoryColumn column);
+// A board row's tried cells, as (column, mark) in column order:
+// "Ligne B : 0 en 1, TT en 4." or "Ligne B : aucun essai."
+QString boardRowWords(int row, const std::vector<std::pair<int, std::string>>& tried);
+// Giving up, with the treasures it showed as (column, row): "Abandon. Trésors en B 3, ..."
+QString giveUpWords(const std::vector<std::pair<int, int>>& treasures);
+// A new game, told on the board's current cell: "Nouvelle partie, 15 essais. B 3."
+QString newGameWords(int col, int row);
+
+} // namespace quorvale::ui
