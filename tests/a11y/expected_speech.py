@@ -31,8 +31,11 @@ def counts(placement, cell):
             sum(c > col for c, _ in placement), sum(c < col for c, _ in placement))
 
 
-def spoken_counts(placement, cell):
-    return ", ".join(f"{n} {word}" for n, word in zip(counts(placement, cell), DIRECTIONS))
+def spoken_counts(placement, cell, north_south=True, east_west=True):
+    """The counts with their words; only the pairs asked for (north and south depend on the row
+    alone, east and west on the column alone)."""
+    said = zip(counts(placement, cell), DIRECTIONS, (north_south,) * 2 + (east_west,) * 2)
+    return ", ".join(f"{n} {word}" for n, word, wanted in said if wanted)
 
 
 def tries_left(tries):
@@ -40,10 +43,19 @@ def tries_left(tries):
     return "Plus d'essai." if left == 0 else f"Reste {left} essai{'s' if left > 1 else ''}."
 
 
-def turn_words(placement, cell, tries, found, new_find):
-    """The played cell's description: where, the counts, a new find, the tries left."""
+def turn_words(placement, cell, tries, found, new_find, previous):
+    """What a turn tells: where, the counts its move from the game's previous turn (None: the
+    first) can change, a new find, the tries left."""
+    changed = spoken_counts(placement, cell, previous is None or previous[1] != cell[1],
+                            previous is None or previous[0] != cell[0])
     find = f"Trésor {found} sur {TREASURES}. " if new_find else ""
-    return f"{coordinates(cell)} : {spoken_counts(placement, cell)}. {find}{tries_left(tries)}"
+    where = f"{coordinates(cell)} : {changed}" if changed else coordinates(cell)
+    return f"{where}. {find}{tries_left(tries)}"
+
+
+def played_cell_words(placement, cell, tries):
+    """A played cell's description, read later: where, the four counts, which try it was."""
+    return f"{coordinates(cell)} : {spoken_counts(placement, cell)}. Essai {tries}."
 
 
 def history_line(line, placement, cell):
@@ -89,20 +101,21 @@ class Game:
         self.tries = 0
         self.lines = []   # the cells played, in order: the history's lines
         self.marks = {}   # the board's marks the turns wrote, by cell
-        self.words = {}   # each played cell's description, its last turn's words
+        self.words = {}   # each played cell's own description, from its last turn
 
     def turn(self, cell):
-        """Plays cell; returns (mark, the turn's words, box text or None)."""
+        """Plays cell; returns (mark, what the turn tells, box text or None)."""
         self.tries += 1
         hit = cell in self.placement
         new_find = hit and cell not in self.found
         if hit:
             self.found.add(cell)
         mark = "TT" if hit else "0"
-        words = turn_words(self.placement, cell, self.tries, len(self.found), new_find)
+        previous = self.lines[-1] if self.lines else None
+        words = turn_words(self.placement, cell, self.tries, len(self.found), new_find, previous)
         self.lines.append(cell)
         self.marks[cell] = mark
-        self.words[cell] = words
+        self.words[cell] = played_cell_words(self.placement, cell, self.tries)
         if self.tries == TRIES and len(self.found) < TREASURES:
             return mark, words, LOSS
         return mark, words, WIN if len(self.found) == TREASURES else None

@@ -347,8 +347,8 @@ def win(player):
         mark, description, box = player.turn(
             game, lambda then, k=key: player.press(k, then=then), to, f"try {game.tries + 1} ({key})")
     assert box == WIN, "the fifth treasure did not win"
-    # Nothing is reset: the cell keeps its mark, and is read with its turn.
-    player.dismiss_box("the win box dismissed", [said(mark), said(description)])
+    # Nothing is reset: the cell keeps its mark, and is read with its whole turn.
+    player.dismiss_box("the win box dismissed", [said(mark), said(game.words[player.at])])
 
 
 RULES = [

@@ -274,40 +274,53 @@ private slots:
         QCOMPARE(cell->state().focusable, role == QAccessible::Cell);
     }
 
-    // After a turn the played cell reads as its mark and is described by the turn: its history
-    // line and the two counts. Its description is in place before it takes the focus, which is
-    // when a screen reader reads it.
+    // After a turn the played cell reads as its mark and is told what the turn changed: where,
+    // the counts its move can change, a new find, the tries left. That is in place before it
+    // takes the focus, which is when a screen reader reads it; later the cell is described by
+    // its whole turn.
     void turnIsTold_data() {
         QTest::addColumn<QList<QPoint>>("turns"); // the last one is listened to
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("later");    // the cell's own description
         QTest::addColumn<QStringList>("line"); // the history line as its cells read
         QTest::newRow("miss at G 3")
             << QList<QPoint>{{3, 7}} << "0"
             << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Reste 14 essais."
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Essai 1."
             << QStringList{"1", "G", "3", "4", "1", "4", "1"};
+        QTest::newRow("down a column: north and south only")
+            << QList<QPoint>{{3, 7}, {3, 8}} << "0"
+            << "H 3 : 4 au nord, 0 au sud. Reste 13 essais."
+            << "H 3 : 4 au nord, 0 au sud, 4 à lest, 1 à louest. Essai 2."
+            << QStringList{"2", "H", "3", "4", "0", "4", "1"};
         QTest::newRow("hit at A 10")
             << QList<QPoint>{{3, 7}, {10, 1}} << "TT"
             << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Trésor 1 sur 5. Reste 13 essais."
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Essai 2."
             << QStringList{"2", "A", "10", "0", "4", "0", "4"};
         QTest::newRow("miss again on a 0")
             << QList<QPoint>{{3, 7}, {4, 7}, {3, 7}} << "0"
-            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Reste 12 essais."
+            << "G 3 : 4 à lest, 1 à louest. Reste 12 essais."
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Essai 3."
             << QStringList{"3", "G", "3", "4", "1", "4", "1"};
         QTest::newRow("the hit again, counted once")
             << QList<QPoint>{{10, 1}, {9, 1}, {10, 1}} << "TT"
-            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Reste 12 essais."
+            << "A 10 : 0 à lest, 4 à louest. Reste 12 essais."
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Essai 3."
             << QStringList{"3", "A", "10", "0", "4", "0", "4"};
         // Tried again at once: the same cell is read again, as a new object.
         QTest::newRow("the current cell picked again")
             << QList<QPoint>{{3, 7}, {3, 7}} << "0"
-            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Reste 13 essais."
+            << "G 3. Reste 13 essais."
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Essai 2."
             << QStringList{"2", "G", "3", "4", "1", "4", "1"};
     }
     void turnIsTold() {
         QFETCH(QList<QPoint>, turns);
         QFETCH(QString, mark);
         QFETCH(QString, told);
+        QFETCH(QString, later);
         QFETCH(QStringList, line);
         for (int i = 0; i + 1 < turns.size(); ++i) {
             clickCell(turns[i].x(), turns[i].y());
@@ -321,6 +334,7 @@ private slots:
         QAccessibleInterface* played = cellOf(board(), last.x(), last.y());
         QCOMPARE(played->text(QAccessible::Name), mark);
         QCOMPARE(played->text(QAccessible::Description), told);
+        QCOMPARE(board()->cellDescription(last.x(), last.y()), later);
         const auto focus = heardFrom(board(), QAccessible::Focus);
         QVERIFY2(!focus.empty(), "the played cell took no focus");
         QCOMPARE(cellAtChild(board(), focus.back().child), last);
@@ -428,26 +442,26 @@ private slots:
                  QStringLiteral("Nouvelle partie, 15 essais. J 1."));
         QCOMPARE(cellOf(history(), 1, 15)->text(QAccessible::Name), QStringLiteral("vide"));
         // The fifteenth try is told with its box, after the box's button.
-        QCOMPARE(
-            watcher.seen().front().spoken,
-            QStringLiteral("0. J 1 : 5 au nord, 0 au sud, 4 à lest, 0 à louest. Plus d'essai."));
+        QCOMPARE(watcher.seen().front().spoken,
+                 QStringLiteral("0. J 1 : 4 à lest, 0 à louest. Plus d'essai."));
         // Once the player moves on, the cell says its own again.
         press(Qt::Key_Up);
         QCOMPARE(played->text(QAccessible::Description), QStringLiteral("J 1"));
     }
 
-    // The fifth treasure: the win box, and the cell is described with all five found.
+    // The fifth treasure: the win box, which tells the turn.
     void winTellsTheFifthTreasure() {
         ModalWatcher watcher;
         for (auto [col, row] : kPlacement) {
             clickCell(col, row);
         }
         QCOMPARE(watcher.texts(), QStringList{"Félicitation, Vous avez gagné!!!!"});
-        const QString told =
-            QStringLiteral("E 5 : 2 au nord, 1 au sud, 2 à lest, 1 à louest. Trésor 5 sur 5. "
-                           "Reste 10 essais.");
-        QCOMPARE(cellOf(board(), 5, 5)->text(QAccessible::Description), told);
-        QCOMPARE(watcher.seen().front().spoken, QStringLiteral("TT. ") + told);
+        QCOMPARE(watcher.seen().front().spoken,
+                 QStringLiteral("TT. E 5 : 2 au nord, 1 au sud, 2 à lest, 1 à louest. Trésor 5 "
+                                "sur 5. Reste 10 essais."));
+        // Once the box is gone the cell reads its whole turn.
+        QCOMPARE(cellOf(board(), 5, 5)->text(QAccessible::Description),
+                 QStringLiteral("E 5 : 2 au nord, 1 au sud, 2 à lest, 1 à louest. Essai 5."));
     }
 
     // Reading without playing: the history walked with its keys, the board with Alt and the
@@ -491,7 +505,7 @@ private slots:
         QTest::newRow("Escape: back on the board")
             << QList<int>{Qt::Key_H, Qt::Key_Up, Qt::Key_Escape} << "StringGrid1" << QPoint(10, 1)
             << "TT"
-            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Trésor 1 sur 5. Reste 13 essais.";
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Essai 2.";
         QTest::newRow("Alt+Left: the board's cell beside")
             << QList<int>{Qt::Key_Left | alt} << "StringGrid1" << QPoint(9, 1) << "vide"
             << "A 9";

@@ -16,16 +16,19 @@ using quorvale::ui::historyColumnWord;
 using quorvale::ui::historyLineWords;
 using quorvale::ui::turnWords;
 
-// The played cell is described by the turn, and read as it takes the focus once the turn is
-// over. The turn's history line reads whole as the history's reading walks into it, and each
-// of its values with its column's word. A turn that ends in a box is told with the box, after
-// its OK button: the box opens before the cell could take the focus, and a loss empties the
-// board before the box is gone.
+// The played cell is told what the turn changed as it takes the focus once the turn is over,
+// and is described by the whole turn for later. The turn's history line reads whole as the
+// history's reading walks into it, and each of its values with its column's word. A turn that ends
+// in a box is told with the box, after its OK button: the box opens before the cell could take the
+// focus, and a loss empties the board before the box is gone.
 void TForm1::TurnPlayed(const quorvale::TurnResult& turn) {
-    const bool newFind = turn.found > (turns_.empty() ? 0 : turns_.back().found);
+    const quorvale::TurnResult* previous = turns_.empty() ? nullptr : &turns_.back();
+    const bool newFind = turn.found > (previous != nullptr ? previous->found : 0);
+    const QString words = turnWords(turn, newFind, previous);
     turns_.push_back(turn);
-    const QString words = turnWords(turn, newFind);
-    ui->StringGrid1->setCellDescription(turn.col, turn.row, words);
+    // Told once, as the cell takes the focus; read later, the cell says all of its turn.
+    ui->StringGrid1->setCellDescription(turn.col, turn.row, quorvale::ui::playedCellWords(turn));
+    ui->StringGrid1->announce(words);
 
     std::map<int, std::string> tried; // the row's cells, each with its last mark
     for (const quorvale::TurnResult& t : turns_) {

@@ -4,8 +4,9 @@
 // a voice says them: French voices read "l'est" as the verb ("è") and English voices spell the
 // "l'" out ("el"), while "lest" and "louest" come out as the rules say them in French, and
 // "lest" in English too. The history's headers ("EST", "Oues") were read as the verb, as a
-// spelt word or as "ouse"; the spoken words leave them out. The counts that a turn did not
-// change are not said again.
+// spelt word or as "ouse"; the spoken words leave them out. North and south depend on the row
+// alone, east and west on the column alone: a turn tells only the pair its move can change,
+// which about halves its words when it moves along a line.
 #include "spoken_words.h"
 
 #include <QStringList>
@@ -22,10 +23,15 @@ QString counted(int count, HistoryColumn column) {
     return QString::number(count) + u' ' + historyColumnWord(column);
 }
 
-QString counts(const TurnResult& turn) {
-    return QStringList{counted(turn.nord, kColNord), counted(turn.sud, kColSud),
-                       counted(turn.est, kColEst), counted(turn.ouest, kColOuest)}
-        .join(QStringLiteral(", "));
+QString counts(const TurnResult& turn, bool northSouth = true, bool eastWest = true) {
+    QStringList said;
+    if (northSouth) {
+        said << counted(turn.nord, kColNord) << counted(turn.sud, kColSud);
+    }
+    if (eastWest) {
+        said << counted(turn.est, kColEst) << counted(turn.ouest, kColOuest);
+    }
+    return said.join(QStringLiteral(", "));
 }
 
 QString triesLeft(int tries) {
@@ -38,13 +44,21 @@ QString triesLeft(int tries) {
 
 } // namespace
 
-QString turnWords(const TurnResult& turn, bool newFind) {
-    QString words = coordinates(turn.col, turn.row) + QStringLiteral(" : ") + counts(turn) +
+QString turnWords(const TurnResult& turn, bool newFind, const TurnResult* previous) {
+    const QString changed = counts(turn, previous == nullptr || previous->row != turn.row,
+                                   previous == nullptr || previous->col != turn.col);
+    QString words = coordinates(turn.col, turn.row) +
+                    (changed.isEmpty() ? QString() : QStringLiteral(" : ") + changed) +
                     QStringLiteral(". ");
     if (newFind) {
         words += QStringLiteral("Trésor %1 sur %2. ").arg(turn.found).arg(kTreasureCount);
     }
     return words + triesLeft(turn.tries);
+}
+
+QString playedCellWords(const TurnResult& turn) {
+    return coordinates(turn.col, turn.row) + QStringLiteral(" : ") + counts(turn) +
+           QStringLiteral(". Essai %1.").arg(turn.tries);
 }
 
 QString historyLineWords(int line, const TurnResult& turn) {

@@ -11,9 +11,14 @@
 
 namespace quorvale::ui {
 
-// A played turn: where, the four counts in the rules' wording, a new find, the tries left:
-// "B 1 : 0 au nord, 5 au sud, 5 à lest, 0 à louest. Reste 12 essais."
-QString turnWords(const TurnResult& turn, bool newFind);
+// A played turn as it is told: where, the counts it can have changed since the game's
+// previous turn (north and south if the row changed, east and west if the column did; all
+// four on the first), a new find, the tries left:
+// "B 1 : 0 au nord, 5 au sud. Reste 12 essais."
+QString turnWords(const TurnResult& turn, bool newFind, const TurnResult* previous);
+// A played cell as it reads later on the board: where, all four counts and which try it was:
+// "B 1 : 0 au nord, 5 au sud, 5 à lest, 0 à louest. Essai 3."
+QString playedCellWords(const TurnResult& turn);
 // A history line read whole: "Essai 6 : B 3, 0 au nord, 5 au sud, 5 à lest, 0 à louest."
 QString historyLineWords(int line, const TurnResult& turn);
 // A history line no turn wrote yet: "Essai 6 : pas joué."
