@@ -92,15 +92,21 @@ QString where(const QString& what, int col, int row) {
     return QStringLiteral("%1 cell (%2, %3)").arg(what).arg(col).arg(row);
 }
 
-// What every cell of a grid reads as, by (col, row).
-using Reading = std::map<std::pair<int, int>, std::pair<QString, QString>>;
+// What every cell of a grid reads as, by (col, row): name, description, and which object it is.
+struct CellReading {
+    QString name;
+    QString description;
+    QAccessible::Id id;
+};
+using Reading = std::map<std::pair<int, int>, CellReading>;
 Reading readingOf(StringGrid* grid) {
     Reading reading;
     for (int row = 0; row < grid->RowCount(); ++row) {
         for (int col = 0; col < grid->ColCount(); ++col) {
             QAccessibleInterface* cell = cellOf(grid, col, row);
             reading[{col, row}] = {cell->text(QAccessible::Name),
-                                   cell->text(QAccessible::Description)};
+                                   cell->text(QAccessible::Description),
+                                   QAccessible::uniqueId(cell)};
         }
     }
     return reading;
@@ -343,9 +349,10 @@ private slots:
         QVERIFY(focus.back().focused);
         QCOMPARE(accessible(board())->focusChild(), played);
         QVERIFY(played->state().focused && played->state().selected);
-        // A screen reader reads an object as it takes the focus, never one that has it.
-        const bool pickedAgain = turns.size() > 1 && turns[turns.size() - 2] == last;
-        QCOMPARE(QAccessible::uniqueId(played) != idBefore, pickedAgain);
+        // The played cell comes back as a new object: a screen reader reads an object as it
+        // takes the focus, never one that has it (the cell picked again), and reads what it
+        // says then, where a change signalled for the focused cell would be read out again.
+        QVERIFY(QAccessible::uniqueId(played) != idBefore);
         QCOMPARE(accessible(board())->tableInterface()->selectedCells(),
                  QList<QAccessibleInterface*>{played});
 
@@ -357,8 +364,8 @@ private slots:
     }
 
     // Every change of what a cell reads as, name or description, is signalled for that cell,
-    // so no client keeps what it read before; and no cell claims a value it does not have
-    // (Qt's bridge warns of each such claim).
+    // or the cell is a new object, so no client keeps what it read before; and no cell claims
+    // a value it does not have (Qt's bridge warns of each such claim).
     void everyChangeIsSignalled_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("a miss") << "miss";
@@ -411,14 +418,16 @@ private slots:
             for (const auto& [at, reading] : after) {
                 const int child = at.second * g->ColCount() + at.first;
                 const QString cell = where(g->objectName(), at.first, at.second);
-                if (reading.first != before.at(at).first) {
+                const CellReading& was = before.at(at);
+                const bool anew = reading.id != was.id;
+                if (reading.name != was.name) {
                     ++changes;
-                    QVERIFY2(signalled.count({child, QAccessible::NameChanged}),
+                    QVERIFY2(anew || signalled.count({child, QAccessible::NameChanged}),
                              qPrintable(cell + " was renamed silently"));
                 }
-                if (reading.second != before.at(at).second) {
+                if (reading.description != was.description) {
                     ++changes;
-                    QVERIFY2(signalled.count({child, QAccessible::DescriptionChanged}),
+                    QVERIFY2(anew || signalled.count({child, QAccessible::DescriptionChanged}),
                              qPrintable(cell + " was described anew silently"));
                 }
             }

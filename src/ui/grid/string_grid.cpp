@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "step_clock.h"
@@ -118,8 +119,13 @@ struct StringGrid::Private {
     StepClock* stepClock = nullptr; // owned by the grid, as its child
 
     bool selecting = false; // OnSelectCell is running: selections raised meanwhile are dropped
-    bool toldInSelection = false; // the owner announced while OnSelectCell ran
-    int wheelDelta = 0;           // angle delta not yet turned into whole notches
+    int wheelDelta = 0;     // angle delta not yet turned into whole notches
+    // What the owner announced while OnSelectCell ran: told once the selection is made.
+    QString toldInSelection;
+    // The cell OnSelectCell is running for: what changes of it meanwhile is not signalled, as
+    // the cell then comes back as a new object; whether anything was left unsignalled.
+    std::optional<QPoint> selectingCell;
+    bool unsignalled = false;
 
     int index(int col, int row) const { return row * colCount + col; } // into texts
     int origin() const { return 2 * bevelWidth; } // the two bevels come before the cells
@@ -215,14 +221,22 @@ void StringGrid::announce(const QString& description) {
     if (d->selecting) {
         // The owner tells what its selection did: told once the selection has moved the
         // reading, in place of the cell's own description.
-        d->spoken = description;
-        d->toldInSelection = true;
+        d->toldInSelection = description;
         return;
     }
-    setSpoken(description);
-    // Said again where the reading already is: a screen reader reads an object only as it
-    // takes the focus, so the cell comes back as a new object.
-    stringGridRenewCell(this, d->reading.x(), d->reading.y());
+    readAnew(d->reading, description);
+}
+
+void StringGrid::readAnew(QPoint cell, const QString& spoken) {
+    setSpoken({}); // the cell left behind says its own again
+    d->reading = cell;
+    // A screen reader reads an object as it takes the focus, and not again while it has it;
+    // and one that hears a change of the focused object's description reads that out too,
+    // after the focus (Debian 13's Orca does, having put the focus first). So the cell the
+    // reading comes to is a new object, read with what it says now, and its change is not
+    // signalled.
+    d->spoken = spoken;
+    stringGridRenewCell(this, cell.x(), cell.y());
     notifyCurrentCell();
 }
 
@@ -244,14 +258,8 @@ void StringGrid::setSpoken(const QString& text) {
 }
 
 void StringGrid::moveReading(QPoint cell, bool readRow) {
-    const QPoint previous = d->reading;
-    setSpoken({}); // the cell left behind says its own again
-    d->reading = cell;
-    setSpoken(readRow || cell.y() != previous.y() ? d->rowDescriptions[cell.y()] : QString());
-    if (cell == previous) {
-        stringGridRenewCell(this, cell.x(), cell.y());
-    }
-    notifyCurrentCell();
+    const bool rowChanged = cell.y() != d->reading.y();
+    readAnew(cell, readRow || rowChanged ? d->rowDescriptions[cell.y()] : QString());
 }
 
 QString StringGrid::EmptyCellName() const {
@@ -428,31 +436,27 @@ bool StringGrid::select(QPoint cell) {
         return false;
     }
     bool canSelect = true;
-    d->toldInSelection = false;
+    d->toldInSelection.clear();
+    d->unsignalled = false;
     if (OnSelectCell) {
         // Restored even if the handler throws, so the grid keeps selecting afterwards.
         const QScopedValueRollback<bool> inHandler(d->selecting, true);
+        const QScopedValueRollback<std::optional<QPoint>> forCell(d->selectingCell, cell);
         OnSelectCell(cell.x(), cell.y(), canSelect);
     }
+    const QString told = std::exchange(d->toldInSelection, QString());
     if (!canSelect) {
+        if (d->unsignalled) {
+            stringGridRenewCell(this, cell.x(), cell.y());
+        }
         return false;
     }
     const QPoint previous = d->current;
     d->current = cell;
     update(cellRect(previous.x(), previous.y()));
     update(cellRect(cell.x(), cell.y()));
-    // A selection of the cell where the reading is (the current cell picked again) is read
-    // again as a new object: a screen reader reads an object only as it takes the focus.
-    const QString told = d->toldInSelection ? d->spoken : QString();
-    d->toldInSelection = false;
-    setSpoken({});
-    const bool again = cell == d->reading;
-    d->reading = cell;
-    setSpoken(told);
-    if (again) {
-        stringGridRenewCell(this, cell.x(), cell.y());
-    }
-    notifyCurrentCell();
+    // The reading comes with the selection, the current cell picked again too.
+    readAnew(cell, told);
     return true;
 }
 
@@ -706,8 +710,16 @@ bool StringGrid::event(QEvent* event) {
 
 // --- assistive technology -----------------------------------------------------------------
 
+bool StringGrid::comesBackAnew(int col, int row) {
+    if (d->selectingCell != QPoint(col, row)) {
+        return false;
+    }
+    d->unsignalled = true;
+    return true;
+}
+
 void StringGrid::notifyTextChanged(int col, int row, bool descriptionDropped) {
-    if (!QAccessible::isActive()) {
+    if (!QAccessible::isActive() || comesBackAnew(col, row)) {
         return;
     }
     // A cell is named by its text. A header's text also describes every cell of its row or
@@ -736,7 +748,7 @@ void StringGrid::notifyTextChanged(int col, int row, bool descriptionDropped) {
 }
 
 void StringGrid::notifyDescriptionChanged(int col, int row) {
-    if (QAccessible::isActive()) {
+    if (QAccessible::isActive() && !comesBackAnew(col, row)) {
         notifyCell(this, QAccessible::DescriptionChanged, col, row);
     }
 }

@@ -147,6 +147,11 @@ private:
     // Moves the reading without selecting; with its row's description when the row changes
     // or `readRow`.
     void moveReading(QPoint cell, bool readRow);
+    // The reading on cell, which screen readers read anew, saying `spoken` if not empty.
+    void readAnew(QPoint cell, const QString& spoken);
+    // Whether a change of cell (col, row) goes unsignalled, as the cell will come back as a new
+    // object once the selection running for it is made.
+    bool comesBackAnew(int col, int row);
     // Ends a left-button drag: no further selection comes from the held button or from the
     // stepping clock until the next press.
     void endDrag();

@@ -28,7 +28,6 @@ void TForm1::TurnPlayed(const quorvale::TurnResult& turn) {
     turns_.push_back(turn);
     // Told once, as the cell takes the focus; read later, the cell says all of its turn.
     ui->StringGrid1->setCellDescription(turn.col, turn.row, quorvale::ui::playedCellWords(turn));
-    ui->StringGrid1->announce(words);
 
     std::map<int, std::string> tried; // the row's cells, each with its last mark
     for (const quorvale::TurnResult& t : turns_) {
@@ -46,7 +45,10 @@ void TForm1::TurnPlayed(const quorvale::TurnResult& turn) {
             col, line, historyColumnWord(static_cast<quorvale::HistoryColumn>(col)));
     }
 
-    if (turn.outcome != quorvale::TurnOutcome::None) {
+    if (turn.outcome == quorvale::TurnOutcome::None) {
+        ui->StringGrid1->announce(words);
+    } else {
+        // Once the box is gone the cell reads its whole turn, or, after a loss, the new game.
         messages_.setSpoken(QString::fromStdString(turn.mark) + QStringLiteral(". ") + words);
     }
 }
