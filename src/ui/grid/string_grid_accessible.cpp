@@ -19,6 +19,11 @@
 // - Qt 6.4's bridge sends no text with a name or description change, so those events only
 //   tell clients to drop what they cached; what the player hears comes with the focus. 6.8's
 //   sends the text, but nothing here relies on either: the focus carries the turn on both.
+// - A screen reader reads an object as it takes the focus, and not again while it keeps it;
+//   Debian 13's Orca also handles a focus event before the changes sent just ahead of it, and
+//   reads out a change of the focused object's description. So the cell the reading comes to
+//   is made a new object (stringGridRenewCell), and what changed of it on the way is not
+//   signalled: a cell picked again is read again, and each thing is read once.
 #include "string_grid_accessible.h"
 
 #include <QAccessible>
