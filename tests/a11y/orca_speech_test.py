@@ -344,8 +344,8 @@ def win(player):
     game = Game(treasures)
     for key in keys:
         to = MOVES[key](*player.at)
-        mark, description, box = player.turn(
-            game, lambda then, k=key: player.press(k, then=then), to, f"try {game.tries + 1} ({key})")
+        mark, _, box = player.turn(game, lambda then, k=key: player.press(k, then=then), to,
+                                   f"try {game.tries + 1} ({key})")
     assert box == WIN, "the fifth treasure did not win"
     # Nothing is reset: the cell keeps its mark, and is read with its whole turn.
     player.dismiss_box("the win box dismissed", [said(mark), said(game.words[player.at])])
