@@ -37,7 +37,7 @@ tests=(
     # the desktop tests: a window manager, synthetic keys and pointer (and closing a window as
     # another program would), X's window queries; for the screen reader, a private session
     # bus, the accessibility bus, Orca and the AT-SPI client library
-    openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
+    openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi espeak-ng
     # the hardening checks
     binutils file
     # packaging and its checks
