@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "about_dialog.h"
-#include "fixed_dialog.h"
-#include "main_window.h"
-#include "random_source.h"
-#include "rules_dialog.h"
+#include "engine/random_source.h"
+#include "windows/about_dialog.h"
+#include "windows/fixed_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     TForm1 form(random);
     TForm2 rules(&form);
     TForm3 about(&form);
-    form.setDialogs(&rules, &about);
+    form.setDialogs([&rules] { return &rules; }, [&about] { return &about; });
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fputs("memory_bench: the main window did not show\n", stderr);

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "main_window.h"
-#include "random_source.h"
-#include "string_grid.h"
+#include "engine/random_source.h"
+#include "grid/string_grid.h"
+#include "windows/main_window.h"
 
 namespace {
 

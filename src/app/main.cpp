@@ -1,60 +1,42 @@
 // main.cpp: the game's entry: the application, its three windows, the event loop.
 #include <QIcon>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
-#include "about_dialog.h"
-#include "fixed_dialog.h"
-#include "game_application.h"
-#include "high_dpi_policy.h"
-#include "main_window.h"
-#include "random_source.h"
-#include "rules_dialog.h"
-#include "under_wine.h"
-
-namespace {
-
-// Without a display the platform plug-in aborts with a long, confusing report; say it plainly.
-// Only X11 and Wayland systems can lack one: Windows (and macOS) always have their desktop,
-// and set none of these variables.
-bool displayAvailable() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
+#include "application/game_application.h"
+#include "engine/random_source.h"
+#include "windows/about_dialog.h"
+#include "windows/fixed_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 int main(int argc, char** argv) {
-    if (!displayAvailable()) {
-        std::fputs("quorvale: needs a graphical display (neither DISPLAY nor WAYLAND_DISPLAY "
-                   "is set)\n",
-                   stderr);
-        return 1;
-    }
-
-    quorvale::ui::chooseTextEngineUnderWine();
-    quorvale::ui::applyHighDpiPolicy();
+    // Whatever must come before the application object comes with it (BeforeApplication).
     quorvale::ui::GameApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/quorvale.png")));
 
-    // Created once, in this order, and destroyed in reverse order at the end of the run. The
-    // dialogs put on their fonts and picture when first opened: the main window comes up
-    // sooner, and the player sees the same dialogs.
+    // The main window first, and each dialog when the player first opens it, then kept: the
+    // main window comes up sooner, and the player sees the same dialogs. Destroyed in reverse
+    // order at the end of the run. The dialogs put on their fonts and picture as they are first
+    // shown.
     quorvale::ui::FixedDialog::setLooksTime(quorvale::ui::LooksTime::FirstShow);
     quorvale::ClockRandom random;
     auto Form1 = std::make_unique<TForm1>(random);
-    auto Form2 = std::make_unique<TForm2>(Form1.get());
-    auto Form3 = std::make_unique<TForm3>(Form1.get());
-    Form1->setDialogs(Form2.get(), Form3.get());
+    std::unique_ptr<TForm2> Form2;
+    std::unique_ptr<TForm3> Form3;
+    Form1->setDialogs(
+        [&] {
+            if (!Form2) {
+                Form2 = std::make_unique<TForm2>(Form1.get());
+            }
+            return Form2.get();
+        },
+        [&] {
+            if (!Form3) {
+                Form3 = std::make_unique<TForm3>(Form1.get());
+            }
+            return Form3.get();
+        });
 
     Form1->show();
     return app.exec();

@@ -1,5 +1,5 @@
 // random_source.cpp: the clock-seeded generator.
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <chrono>
 

@@ -1,5 +1,5 @@
 // treasure_game.cpp: placement, direction counts, new game, giving up and the turn.
-#include "treasure_game.h"
+#include "engine/treasure_game.h"
 
 namespace quorvale {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game_state.h"
-#include "random_source.h"
-#include "surfaces.h"
-#include "turn_result.h"
+#include "engine/game_state.h"
+#include "engine/random_source.h"
+#include "engine/surfaces.h"
+#include "engine/turn_result.h"
 
 namespace quorvale {
 

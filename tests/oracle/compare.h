@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/game_state.h"
 #include "fakes.h"
-#include "game_state.h"
 #include "oracle.h"
 
 namespace quorvale::testing {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/surfaces.h"
+#include "engine/treasure_game.h"
 #include "scripted_random.h"
-#include "surfaces.h"
-#include "treasure_game.h"
 
 namespace quorvale::testing {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 namespace quorvale::testing {
 

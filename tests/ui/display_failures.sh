@@ -31,7 +31,8 @@ try() {
     fi
 }
 
-try "no display at all" "quorvale: needs a graphical display"
+try "no display at all" \
+    "quorvale: cannot open the graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
 try "DISPLAY naming no X server" "quorvale: cannot open the graphical display (DISPLAY=:4917)" \
     DISPLAY=:4917
 try "WAYLAND_DISPLAY naming no socket" \

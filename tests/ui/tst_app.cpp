@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "game_application.h"
+#include "application/game_application.h"
 #include "qt_test_support.h"
 
 namespace {

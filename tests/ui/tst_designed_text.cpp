@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "about_dialog.h"
 #include "game_windows.h"
 #include "looks/image_measures.h"
 #include "looks/window_texts.h"
-#include "rules_dialog.h"
+#include "windows/about_dialog.h"
+#include "windows/rules_dialog.h"
 
 using quorvale::testing::dominantColour;
 using quorvale::testing::inkAmount;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "about_dialog.h"
-#include "fixed_dialog.h"
-#include "rules_dialog.h"
+#include "windows/about_dialog.h"
+#include "windows/fixed_dialog.h"
+#include "windows/rules_dialog.h"
 
 using quorvale::ui::FixedDialog;
 using quorvale::ui::LooksTime;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -20,8 +21,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "about_dialog.h"
-#include "rules_dialog.h"
+#include "windows/about_dialog.h"
+#include "windows/rules_dialog.h"
 
 // Something a player or the window manager does to an open dialog.
 using Route = std::function<void()>;
@@ -29,11 +30,17 @@ Q_DECLARE_METATYPE(Route)
 
 namespace {
 
-// What the design asks of a font: the face it names first (a stand-in may draw it), its
-// character height and its weight, e.g. "Tahoma 16 px bold".
+// What the design asks of a font: the face it names, its character height and its weight, e.g.
+// "Tahoma 16 px bold". Where the designed face is not installed the game asks for the face that
+// stands in for it, which is named here as the face it stands in for.
 QString design(const QFont& font) {
+    static const QHash<QString, QString> standsInFor = {
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")},
+    };
+    const QString family = font.families().value(0, font.family());
     return QStringLiteral("%1 %2 px%3")
-        .arg(font.families().value(0, font.family()))
+        .arg(standsInFor.value(family, family))
         .arg(font.pixelSize())
         .arg(font.bold() ? QStringLiteral(" bold") : QString());
 }

@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
-#include "about_dialog.h"
 #include "game_windows.h"
-#include "high_dpi_policy.h"
-#include "main_window.h"
+#include "grid/string_grid.h"
+#include "platform/high_dpi_policy.h"
 #include "qt_test_support.h"
-#include "rules_dialog.h"
-#include "string_grid.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 using quorvale::testing::GameWindows;
 

@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "fonts.h"
 #include "game_windows.h"
+#include "looks/fonts.h"
 #include "looks/image_measures.h"
 #include "looks/window_texts.h"
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "jpeg_image.h"
+#include "picture/jpeg_image.h"
 
 using quorvale::ui::decodeJpeg;
 

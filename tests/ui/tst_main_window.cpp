@@ -10,13 +10,13 @@
 #include <map>
 #include <memory>
 
-#include "about_dialog.h"
 #include "game_windows.h"
-#include "main_window.h"
+#include "grid/string_grid.h"
 #include "manual_step_clock.h"
 #include "qt_test_support.h"
-#include "rules_dialog.h"
-#include "string_grid.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 using quorvale::testing::clickAt;
 using quorvale::testing::clickCell;

@@ -2,13 +2,13 @@
 // and the regressions that run has found.
 #include <QtTest>
 
-#include "main_window.h"
+#include "grid/string_grid.h"
 #include "main_window_parts.h"
 #include "manual_step_clock.h"
 #include "qt_test_support.h"
 #include "scripted_random.h"
 #include "soak/soak.h"
-#include "string_grid.h"
+#include "windows/main_window.h"
 
 using quorvale::soak::Soak;
 using quorvale::testing::ManualStepClock;

@@ -14,9 +14,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "grid/step_clock.h"
+#include "grid/string_grid.h"
 #include "manual_step_clock.h"
-#include "step_clock.h"
-#include "string_grid.h"
 
 using Cells = QList<QPoint>;
 

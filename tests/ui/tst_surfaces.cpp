@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "grid_surface.h"
-#include "label_caption.h"
-#include "string_grid.h"
+#include "grid/string_grid.h"
+#include "surfaces/grid_surface.h"
+#include "surfaces/label_caption.h"
 
 class tst_Surfaces : public QObject {
     Q_OBJECT

@@ -13,10 +13,10 @@
 
 #include <memory>
 
+#include "application/message_box.h"
 #include "game_windows.h"
 #include "looks/image_measures.h"
 #include "looks/window_texts.h"
-#include "message_box.h"
 
 using quorvale::testing::cellArea;
 using quorvale::testing::clickCell;

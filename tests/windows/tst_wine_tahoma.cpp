@@ -9,8 +9,8 @@
 #include <QRawFont>
 #include <QtTest>
 
-#include "fonts.h"
-#include "under_wine.h"
+#include "looks/fonts.h"
+#include "platform/windows/under_wine.h"
 
 using quorvale::ui::designFont;
 using quorvale::ui::Face;

@@ -1,5 +1,5 @@
 // step_clock.cpp: the real-time step clock.
-#include "step_clock.h"
+#include "grid/step_clock.h"
 
 TimerStepClock::TimerStepClock(int intervalMs, QObject* parent) : StepClock(parent) {
     timer_.setInterval(intervalMs);

@@ -1,6 +1,6 @@
 // string_grid.cpp: how the text grid lays out, paints, turns mouse, keys and wheel into cell
 // selections, and tells assistive technology what changed.
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -19,17 +19,17 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
-#include "step_clock.h"
-#include "string_grid_accessible.h"
+#include "grid/step_clock.h"
+#include "grid/string_grid_accessible.h"
 
 namespace {
 
-// Every grid shows itself to screen readers as a table, in the game and in any test.
+// Every grid shows itself to screen readers through its own interface (a panel of cells, each
+// read as what it shows), in the game and in any test.
 void installAccessibility() {
     QAccessible::installFactory(&stringGridAccessibleFactory);
 }
@@ -39,32 +39,6 @@ Q_COREAPP_STARTUP_FUNCTION(installAccessibility)
 constexpr int kDragStepMs = 60;
 // One notch of a standard mouse wheel, in angle-delta units.
 constexpr int kWheelNotch = 120;
-
-// The text colour for a cell fill: the preferred one where it reads at least 4.5 : 1 on the
-// fill (the web's accessibility guidelines' least contrast for text), else black or white,
-// whichever reads better. Some themes' highlighted text is white on a light blue (3.7 : 1 on
-// Qt's own light palette, 2.5 : 1 on KDE's Breeze).
-QColor readableOn(const QColor& fill, const QColor& preferred) {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](float channel) {
-            return channel <= 0.04045f ? channel / 12.92f
-                                       : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-        };
-        return 0.2126f * linear(colour.redF()) + 0.7152f * linear(colour.greenF()) +
-               0.0722f * linear(colour.blueF());
-    };
-    const auto contrast = [&luminance](const QColor& a, const QColor& b) {
-        const float la = luminance(a);
-        const float lb = luminance(b);
-        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-    };
-    if (contrast(preferred, fill) >= 4.5f) {
-        return preferred;
-    }
-    const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
-    return contrast(black, fill) >= contrast(white, fill) ? black : white;
-}
 
 // Floor division, so that pixels left of or above the cells give negative indices.
 int floorDiv(int value, int divisor) {
@@ -101,6 +75,7 @@ struct StringGrid::Private {
     bool drawFocusSelected = false;
     int bevelWidth = 0;
     QString emptyCellName;
+    HighlightInk highlightInk; // empty: the palette's highlighted text as it is
     std::vector<QString> texts = std::vector<QString>(colCount * rowCount); // row-major
     // What the owner says of each cell, as texts are laid out; empty: nothing.
     std::vector<QString> descriptions = std::vector<QString>(colCount * rowCount);
@@ -280,6 +255,11 @@ void StringGrid::setEmptyCellName(const QString& name) {
             }
         }
     }
+}
+
+void StringGrid::setHighlightInk(HighlightInk ink) {
+    d->highlightInk = std::move(ink);
+    update();
 }
 
 void StringGrid::resizeCells(int cols, int rows) {
@@ -512,7 +492,10 @@ void StringGrid::drawCell(QPainter& painter, int col, int row) const {
         qDrawShadePanel(&painter, cell, palette(), false, 1, &brush);
     } else if (current && (d->drawFocusSelected || !focused)) {
         fill = palette().color(QPalette::Highlight);
-        ink = readableOn(fill, palette().color(QPalette::HighlightedText));
+        ink = palette().color(QPalette::HighlightedText);
+        if (d->highlightInk) {
+            ink = d->highlightInk(fill, ink);
+        }
         painter.fillRect(cell, fill);
     } else {
         painter.fillRect(cell, fill);
@@ -521,8 +504,8 @@ void StringGrid::drawCell(QPainter& painter, int col, int row) const {
     const QString& text = d->texts[d->index(col, row)];
     if (!text.isEmpty()) {
         painter.setPen(ink);
-        // Texts start 2 px in from the top-left corner; drawText clips them to the cell.
-        painter.drawText(cell.adjusted(2, 2, 0, 0),
+        // drawText clips the texts to the cell.
+        painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }
 

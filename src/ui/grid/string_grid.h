@@ -32,6 +32,12 @@ public:
     // Raised for every selection of a non-header cell; the cell becomes current only if
     // CanSelect is still true when the handler returns.
     using SelectCellHandler = std::function<void(int ACol, int ARow, bool& CanSelect)>;
+    // The colour of the text on a highlighted cell, given the highlight and the palette's
+    // highlighted text: what the grid's owner holds readable there.
+    using HighlightInk = std::function<QColor(const QColor& fill, const QColor& preferred)>;
+
+    // Texts start this many pixels right of and below their cell's top-left corner.
+    static constexpr int kTextInset = 2;
 
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
@@ -96,6 +102,8 @@ public:
     // "empty"); a header cell is always read as its text.
     QString EmptyCellName() const;
     void setEmptyCellName(const QString& name);
+    // The highlighted cell's text colour; at first the palette's highlighted text as it is.
+    void setHighlightInk(HighlightInk ink);
 
     // The current cell.
     int Col() const;

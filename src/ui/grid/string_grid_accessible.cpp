@@ -24,7 +24,7 @@
 //   reads out a change of the focused object's description. So the cell the reading comes to
 //   is made a new object (stringGridRenewCell), and what changed of it on the way is not
 //   signalled: a cell picked again is read again, and each thing is read once.
-#include "string_grid_accessible.h"
+#include "grid/string_grid_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -34,7 +34,7 @@
 #include <map>
 #include <utility>
 
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 namespace {
 

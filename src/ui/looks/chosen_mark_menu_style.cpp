@@ -1,8 +1,9 @@
 // chosen_mark_menu_style.cpp: unchosen menu items drawn without their empty mark.
-#include "chosen_mark_menu_style.h"
+#include "looks/chosen_mark_menu_style.h"
 
-#include <QApplication>
 #include <QStyleOptionMenuItem>
+
+#include "looks/style_for_run.h"
 
 namespace quorvale::ui {
 
@@ -21,12 +22,7 @@ void ChosenMarkMenuStyle::drawControl(ControlElement element, const QStyleOption
 }
 
 ChosenMarkMenuStyle* ChosenMarkMenuStyle::instance() {
-    static ChosenMarkMenuStyle* const style = [] {
-        auto* proxy = new ChosenMarkMenuStyle;
-        proxy->setParent(qApp); // goes with the application, after every window
-        return proxy;
-    }();
-    return style;
+    return styleForRun([] { return new ChosenMarkMenuStyle; });
 }
 
 } // namespace quorvale::ui

@@ -1,9 +1,7 @@
-// colour_schemes.cpp: the palette and the style of a control on a fixed face.
-#include "colour_schemes.h"
+// colour_schemes.cpp: the palette of a control on a fixed face.
+#include "looks/colour_schemes.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace quorvale::ui {
 
@@ -29,15 +27,6 @@ QPalette fixedFacePalette(const ColourPair& colours) {
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, dark);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, dark);
     return palette;
-}
-
-QStyle* fixedFaceStyle() {
-    static QStyle* const style = [] {
-        QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
-        fusion->setParent(qApp); // goes with the application, after every window
-        return fusion;
-    }();
-    return style;
 }
 
 } // namespace quorvale::ui

@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QStyle;
-
 namespace quorvale::ui {
 
 // A background the game fixes and the text it draws on it. Fixing one and leaving the other
@@ -40,10 +38,5 @@ inline const ColourPair kRulesDialogColours{QColor(160, 160, 164), QColor(0, 0, 
 // the bevel shades worked out from the face as Qt works out its standard light palette, the
 // rest from the application. Complete, it no longer changes when the parent's colours do.
 QPalette fixedFacePalette(const ColourPair& colours);
-
-// The style for controls on a fixed face. Some styles paint button faces in colours of their
-// own whatever the palette says; Qt's Fusion paints the palette's, and it is what a desktop
-// without a theme shows anyway. One for the whole run, owned by the application.
-QStyle* fixedFaceStyle();
 
 } // namespace quorvale::ui

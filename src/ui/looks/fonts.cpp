@@ -1,20 +1,54 @@
 // fonts.cpp: metric-compatible substitutes for the designed faces.
-#include "fonts.h"
-
-#include "under_wine.h"
+#include "looks/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QtEndian>
+
+#include <memory>
+#include <vector>
+
+#include "platform/platform_quirks.h"
 
 namespace quorvale::ui {
 
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
+
+// Whether the font database has the family. The list is read once and again only after the
+// database changes (the game's Tahoma coming in): QFontDatabase::hasFamily runs a fontconfig
+// substitution on every call, some 0.15 ms, and the faces are asked for a dozen times as the
+// windows are set up. The names asked for are families, not aliases, so the list answers as
+// hasFamily would.
+bool hasFamily(const QString& family) {
+    static QStringList families;
+    static bool stale = true;
+    static QPointer<QGuiApplication> watched;
+    if (watched != qGuiApp) {
+        watched = qGuiApp;
+        stale = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                         [] { stale = true; });
+    }
+    if (stale) {
+        stale = false;
+        families.clear();
+        for (QString name : QFontDatabase::families()) {
+            // A family that several foundries make is listed once for each, as "Family [Foundry]".
+            const qsizetype foundry = name.indexOf(QLatin1String(" ["));
+            if (foundry > 0) {
+                name.truncate(foundry);
+            }
+            families << name;
+        }
+    }
+    return families.contains(family, Qt::CaseInsensitive);
+}
 
 // Where Qt places Wine's Tahoma: the layout was designed with a renderer that places text by
 // a face's Windows ascent (OS/2 usWinAscent, a whole em for Tahoma). Qt reads two other ascents
@@ -24,19 +58,18 @@ const QString kTahoma = QStringLiteral("Tahoma");
 // every Tahoma text sat about 3 px higher than designed. Qt draws the outlines, never those
 // bitmaps, so the game registers the faces with the bitmap tables hidden and that bit cleared:
 // Qt then reads the Windows ascent too.
-QByteArray withWindowsLineMetrics(QByteArray face) {
+void giveWindowsLineMetrics(uchar* bytes, qsizetype size) {
     constexpr qsizetype kTableDirectory = 12;
     constexpr qsizetype kTableRecord = 16;
     constexpr qsizetype kFsSelection = 62;
     constexpr quint16 kUseTypoMetrics = 0x80;
-    if (face.size() < kTableDirectory) {
-        return face;
+    if (size < kTableDirectory) {
+        return;
     }
-    uchar* bytes = reinterpret_cast<uchar*>(face.data());
     const int tables = qFromBigEndian<quint16>(bytes + 4);
     for (int i = 0; i < tables; ++i) {
         uchar* record = bytes + kTableDirectory + i * kTableRecord;
-        if (record + kTableRecord > bytes + face.size()) {
+        if (record + kTableRecord > bytes + size) {
             break;
         }
         const QByteArray tag(reinterpret_cast<const char*>(record), 4);
@@ -46,59 +79,45 @@ QByteArray withWindowsLineMetrics(QByteArray face) {
         }
         const qsizetype offset = qFromBigEndian<quint32>(record + 8);
         const qsizetype length = qFromBigEndian<quint32>(record + 12);
-        if (tag == "OS/2" && length >= kFsSelection + 2 && offset + length <= face.size()) {
+        if (tag == "OS/2" && length >= kFsSelection + 2 && offset + length <= size) {
             uchar* fsSelection = bytes + offset + kFsSelection;
             qToBigEndian<quint16>(qFromBigEndian<quint16>(fsSelection) & ~kUseTypoMetrics,
                                   fsSelection);
         }
     }
+}
+
+// A face file's bytes with the Windows line metrics, as the game registers them. The file is
+// mapped copy-on-write: only the pages the changes touch become the game's own memory, the
+// rest stays shared with the file, and nothing is read before Qt reads it. The mapping lasts
+// as long as the program, as the registered face is read from it. Where the file cannot be
+// mapped it is read whole; empty where it cannot be opened.
+QByteArray faceWithWindowsLineMetrics(const QString& path) {
+    static std::vector<std::unique_ptr<QFile>> mapped;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const qint64 size = file->size();
+    if (uchar* bytes = file->map(0, size, QFileDevice::MapPrivateOption)) {
+        giveWindowsLineMetrics(bytes, size);
+        mapped.push_back(std::move(file));
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size);
+    }
+    QByteArray face = file->readAll();
+    giveWindowsLineMetrics(reinterpret_cast<uchar*>(face.data()), face.size());
     return face;
 }
 
-// Where Wine's free Tahoma-metric faces are, as this program opens them. Under Wine, by the
-// Windows name Wine gives them, whatever the current drive; on Windows, none: it has its own.
-QStringList wineTahomaFiles() {
-    QStringList files;
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-#ifdef Q_OS_WIN
-        const QString file = wineWindowsPath(path);
-        if (!file.isEmpty()) {
-            files << file;
-        }
-#else
-        files << QString::fromLatin1(path);
-#endif
-    }
-    return files;
-}
-
-// Whether the game brings Wine's Tahoma itself. Fontconfig does not list it, so on Linux the
-// game registers it when the system has no Tahoma of its own. Under Wine it always does: some
-// Wines (Debian 13's) list the same face as a system font, but it is Wine's all the same, and
-// needs what the game does for it (the registered copy takes the listed one's place). Returns
-// whether it did.
+// Whether the game brought Wine's Tahoma itself (platform_quirks.h says where it must); it
+// needs the line metrics above. Returns whether it did.
 bool registerWineTahoma() {
     static const bool registered = [] {
-#ifdef Q_OS_WIN
-        if (!runsUnderWine()) {
-            return false;
-        }
-        // Where Wine lists its Tahoma, Qt reads that listing again when it first lays out text
-        // in Tahoma and looks for fallbacks of a character Tahoma lacks, and the face read
-        // last takes the family's place: so Qt does that here first, before the game's copy.
-        QFontMetrics(QFont(kTahoma)).horizontalAdvance(QStringLiteral(u"H\u25b8\u00a9"));
-#else
-        if (QFontDatabase::hasFamily(kTahoma)) {
-            return false;
-        }
-#endif
         bool any = false;
-        for (const QString& path : wineTahomaFiles()) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                any |= QFontDatabase::addApplicationFontFromData(
-                           withWindowsLineMetrics(file.readAll())) >= 0;
+        for (const QString& path : tahomaFilesToBring()) {
+            const QByteArray face = faceWithWindowsLineMetrics(path);
+            if (!face.isEmpty()) {
+                any |= QFontDatabase::addApplicationFontFromData(face) >= 0;
             }
         }
         return any;
@@ -123,21 +142,41 @@ QStringList familiesFor(Face face) {
     return {};
 }
 
+// The face's first installed family alone, which is the one Qt would match; all of them when
+// none is installed. Given more than one family, Qt asks fontconfig for the fallbacks of each
+// one it tries (a sort of every installed font, some 0.3 ms a face at start-up), where for one
+// installed family it asks only when a text needs a character the family lacks.
+QStringList installedFamilies(Face face) {
+    const QStringList families = familiesFor(face);
+    for (const QString& family : families) {
+        if (hasFamily(family)) {
+            return {family};
+        }
+    }
+    return families;
+}
+
+// The family the font is drawn in. A font of one installed family, as designFont makes them,
+// is drawn in that family: that answers without loading the face, which the windows' texts
+// would otherwise load before they are shown rather than as they paint.
+QString resolvedFamily(const QFont& font) {
+    const QStringList families = font.families();
+    if (families.size() == 1 && hasFamily(families.first())) {
+        return families.first();
+    }
+    return QFontInfo(font).family();
+}
+
 } // namespace
 
 QFont designFont(Face face, int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies(familiesFor(face));
+    font.setFamilies(installedFamilies(face));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-#ifdef Q_OS_WIN
-    // With Wine's Tahoma, it is placed by its own widths, as on Linux: fully hinted,
-    // as Windows would hint it, its text is some 6 % wider than the layout has room for. (Qt's
-    // GDI engine hints anyway; see under_wine.h.)
     if (face == Face::Tahoma && registerWineTahoma()) {
-        font.setHintingPreference(QFont::PreferVerticalHinting);
+        placeBroughtTahoma(font);
     }
-#endif
     return font;
 }
 
@@ -153,13 +192,14 @@ bool isDesignedFace(const QFont& font) {
         }
         return faces;
     }();
-    return designed.contains(QFontInfo(font).family());
+    return designed.contains(resolvedFamily(font), Qt::CaseInsensitive);
 }
 
 bool boldDrawnRegular(const QFont& font) {
     // Wine's tahomabd.ttf has the bold face's widths, but its outlines, which Qt draws, are
     // the regular ones: only its small embedded bitmaps are bold.
-    return font.bold() && registerWineTahoma() && QFontInfo(font).family() == kTahoma;
+    return font.bold() && registerWineTahoma() &&
+           resolvedFamily(font).compare(kTahoma, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace quorvale::ui

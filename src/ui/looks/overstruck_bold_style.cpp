@@ -1,9 +1,10 @@
 // overstruck_bold_style.cpp: bold text thickened by drawing it again a fraction to the right.
-#include "overstruck_bold_style.h"
+#include "looks/overstruck_bold_style.h"
 
-#include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
+
+#include "looks/style_for_run.h"
 
 namespace quorvale::ui {
 
@@ -26,12 +27,7 @@ void OverstruckBoldStyle::drawItemText(QPainter* painter, const QRect& rect, int
 }
 
 OverstruckBoldStyle* OverstruckBoldStyle::instance() {
-    static OverstruckBoldStyle* const style = [] {
-        auto* proxy = new OverstruckBoldStyle;
-        proxy->setParent(qApp); // goes with the application, after every window
-        return proxy;
-    }();
-    return style;
+    return styleForRun([] { return new OverstruckBoldStyle; });
 }
 
 } // namespace quorvale::ui

@@ -1,5 +1,5 @@
 // text_fitting.cpp: measuring texts against their room, and the choice of a font that fits.
-#include "text_fitting.h"
+#include "looks/text_fitting.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "fonts.h"
-#include "string_grid.h"
+#include "grid/string_grid.h"
+#include "looks/fonts.h"
 
 namespace quorvale::ui {
 
@@ -159,7 +159,8 @@ QFont fittedFont(const QFont& font, const FitsTest& fits) {
 }
 
 void fitTogether(const QList<QWidget*>& widgets) {
-    if (widgets.isEmpty()) {
+    // Texts in a designed face fit as designed: nothing to measure.
+    if (widgets.isEmpty() || isDesignedFace(widgets.first()->font())) {
         return;
     }
     std::vector<FitsTest> tests;
@@ -183,11 +184,12 @@ void fitTogether(const QList<QWidget*>& widgets) {
 }
 
 void fitToCells(StringGrid* grid, const QStringList& texts) {
-    constexpr int kIndent = 2; // texts start 2 px right of and below the cell's corner
     const QRectF room(0, 0, grid->DefaultColWidth() - 1, grid->DefaultRowHeight());
     const FitsTest fits = [room, texts](const QFont& font) {
         return std::all_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
-            return text.isEmpty() || room.contains(inkRect(font, text, QPointF(kIndent, kIndent)));
+            return text.isEmpty() ||
+                   room.contains(inkRect(font, text,
+                                         QPointF(StringGrid::kTextInset, StringGrid::kTextInset)));
         });
     };
     grid->setFont(fittedFont(grid->font(), fits));

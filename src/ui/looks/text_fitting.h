@@ -30,7 +30,7 @@ QFont fittedFont(const QFont& font, const FitsTest& fits);
 void fitTogether(const QList<QWidget*>& widgets);
 
 // Fits a grid's font so that each of the texts (its headers and what its cells may hold) fits
-// a cell after the 2-pixel indent.
+// a cell after the grid's text inset.
 void fitToCells(StringGrid* grid, const QStringList& texts);
 
 } // namespace quorvale::ui

@@ -1,5 +1,5 @@
 // jpeg_image.cpp: libjpeg decoding with an error manager that hands control back to us.
-#include "jpeg_image.h"
+#include "picture/jpeg_image.h"
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first

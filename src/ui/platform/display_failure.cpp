@@ -1,5 +1,7 @@
-// display_failure.cpp: Qt's platform start-up failure turned into one line and exit status 1.
-#include "display_failure.h"
+// display_failure.cpp: the one display check. Qt (6.4 and 6.8 alike) reports a display it
+// cannot open with several lines and an abort, which leaves a core file; here that becomes one
+// line and exit status 1.
+#include "platform/display_failure.h"
 
 #include <QByteArray>
 #include <QMessageLogContext>
@@ -34,6 +36,9 @@ QString displaySettings() {
                                                     QString::fromLocal8Bit(value));
         }
     }
+    if (settings.isEmpty()) {
+        return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     return settings.join(QStringLiteral(", "));
 }
 
@@ -54,20 +59,12 @@ void holdOrReport(QtMsgType type, const QMessageLogContext& context, const QStri
 
 } // namespace
 
-DisplayFailureReport::DisplayFailureReport() {
+void startDisplayCheck() {
     heldMessages.clear();
     previousHandler = qInstallMessageHandler(holdOrReport);
 }
 
-DisplayFailureReport::~DisplayFailureReport() {
-    displayOpened();
-}
-
-void DisplayFailureReport::displayOpened() {
-    if (!active_) {
-        return;
-    }
-    active_ = false;
+void endDisplayCheck() {
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& held : heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.c_str());

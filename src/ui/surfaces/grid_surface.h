@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "string_grid.h"
-#include "surfaces.h"
+#include "engine/surfaces.h"
+#include "grid/string_grid.h"
 
 namespace quorvale::ui {
 

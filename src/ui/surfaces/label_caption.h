@@ -3,7 +3,7 @@
 
 #include <QLabel>
 
-#include "surfaces.h"
+#include "engine/surfaces.h"
 
 namespace quorvale::ui {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "message_box.h"
-#include "surfaces.h"
+#include "application/message_box.h"
+#include "engine/surfaces.h"
 
 namespace quorvale::ui {
 

@@ -1,11 +1,11 @@
 // about_dialog.cpp: the about dialog's set-up and its picture.
-#include "about_dialog.h"
+#include "windows/about_dialog.h"
 
 #include <QFile>
 #include <QPixmap>
 #include <QTextOption>
 
-#include "jpeg_image.h"
+#include "picture/jpeg_image.h"
 #include "ui_about_dialog.h"
 
 using quorvale::ui::Face;

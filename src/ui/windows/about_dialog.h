@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "fixed_dialog.h"
+#include "windows/fixed_dialog.h"
 
 namespace Ui {
 class TForm3;

@@ -1,5 +1,5 @@
 // button_keys.cpp: Return and Enter on a focused push button, and access letters pressed alone.
-#include "button_keys.h"
+#include "windows/button_keys.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

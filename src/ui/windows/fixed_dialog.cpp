@@ -1,15 +1,11 @@
 // fixed_dialog.cpp: the frame, size, fonts and keys of the game's dialogs.
-#include "fixed_dialog.h"
+#include "windows/fixed_dialog.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
-#include <algorithm>
 #include <utility>
 
-#include "button_keys.h"
-#include "overstruck_bold_style.h"
-#include "text_fitting.h"
+#include "windows/button_keys.h"
 
 namespace quorvale::ui {
 
@@ -29,15 +25,9 @@ void FixedDialog::setLooksTime(LooksTime when) {
 
 void FixedDialog::finishDesign(const ColourPair& colours, std::initializer_list<DesignedFont> fonts,
                                std::function<void()> lastTouch) {
-    // Every size change is refused: the designed size is both the least and the most the
-    // window manager or the program can ask for.
-    setFixedSize(size());
+    holdDesignedSize(this, this, size());
     pressButtonsOnReturn(this);
-
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colours.background);
-    palette.setColor(QPalette::WindowText, colours.text);
-    setPalette(palette);
+    paintFace(this, colours);
 
     fonts_.assign(fonts);
     lastTouch_ = std::move(lastTouch);
@@ -49,35 +39,7 @@ void FixedDialog::finishDesign(const ColourPair& colours, std::initializer_list<
 
 void FixedDialog::putOnLooks() {
     looksPending_ = false;
-    // Loading a face and measuring text with it is most of what building a dialog costs.
-    setFont(designFont(Face::Tahoma, 11));
-    for (const DesignedFont& designed : fonts_) {
-        designed.widget->setFont(designFont(designed.face, designed.pixelSize, designed.bold));
-        if (auto* label = qobject_cast<QLabel*>(designed.widget)) {
-            label->adjustSize();
-        }
-    }
-    // Once every label has its size, so each one's room is known; widgets designed alike
-    // stay alike.
-    std::vector<QList<QWidget*>> alike;
-    for (const DesignedFont& designed : fonts_) {
-        const auto group = std::find_if(alike.begin(), alike.end(), [&](const auto& widgets) {
-            return widgets.first()->font() == designed.widget->font();
-        });
-        if (group == alike.end()) {
-            alike.push_back({designed.widget});
-        } else {
-            group->append(designed.widget);
-        }
-    }
-    for (const QList<QWidget*>& widgets : alike) {
-        fitTogether(widgets);
-    }
-    for (const DesignedFont& designed : fonts_) {
-        if (boldDrawnRegular(designed.widget->font())) {
-            designed.widget->setStyle(OverstruckBoldStyle::instance());
-        }
-    }
+    putOnFonts(this, fonts_);
     if (lastTouch_) {
         lastTouch_();
     }

@@ -8,21 +8,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "colour_schemes.h"
-#include "fonts.h"
+#include "windows/window_looks.h"
 
 class QKeyEvent;
 class QShowEvent;
 
 namespace quorvale::ui {
-
-// The font a form gives one of its widgets.
-struct DesignedFont {
-    QWidget* widget;
-    Face face;
-    int pixelSize;
-    bool bold;
-};
 
 // When a dialog puts on its looks: its fonts, its labels sized to them and the form's own last
 // touch (the about picture). Nothing of a hidden dialog is on screen, so the game leaves this
@@ -40,10 +31,10 @@ public:
     static void setLooksTime(LooksTime when);
 
 protected:
-    // Called once the form is built from its .ui data: keeps the built client size for good,
+    // Called once the form is built from its .ui data: holds the built client size for good,
     // lets Return and Enter press its buttons, and paints the client area and the text on it in
-    // colours; then, at the looks time, gives the form Tahoma 11 px and each listed widget its
-    // own font, sizes every listed label to its text and runs lastTouch.
+    // colours; then, at the looks time, puts on the listed fonts (putOnFonts) and runs
+    // lastTouch.
     void finishDesign(const ColourPair& colours, std::initializer_list<DesignedFont> fonts,
                       std::function<void()> lastTouch = {});
 

@@ -1,23 +1,27 @@
 // main_window.cpp: the main window's set-up and the commands that are the window's own.
-#include "main_window.h"
+#include "windows/main_window.h"
 
-#include <QLayout>
 #include <QWheelEvent>
 
-#include "button_keys.h"
-#include "chosen_mark_menu_style.h"
-#include "colour_schemes.h"
-#include "fixed_frame.h"
-#include "fonts.h"
-#include "reading_keys.h"
-#include "text_fitting.h"
-#include "ui_main_window.h"
+#include <utility>
 
-using quorvale::ui::designFont;
+#include "looks/chosen_mark_menu_style.h"
+#include "looks/colour_schemes.h"
+#include "looks/fixed_face_style.h"
+#include "looks/readable_ink.h"
+#include "looks/text_fitting.h"
+#include "ui_main_window.h"
+#include "windows/button_keys.h"
+#include "windows/reading_keys.h"
+#include "windows/window_looks.h"
+
 using quorvale::ui::Face;
 using quorvale::ui::pressButtonsOnReturn;
 
 namespace {
+
+// The client area's designed size, below the menu bar.
+constexpr QSize kClientSize(649, 534);
 
 // The window's widgets as its .ui file lays them out, built first so that the surfaces the
 // rules write to can wrap them.
@@ -35,18 +39,13 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     colourItems_ = {ui->Color11, ui->Color21, ui->Color31, ui->Color41};
     ui->Color1->setStyle(quorvale::ui::ChosenMarkMenuStyle::instance());
 
-    setColourScheme(0);
-    applyFonts();
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4}) {
-        label->adjustSize();
-    }
+    paintColourScheme(0);
     // The panels keep the theme's face whatever the window's scheme, with the theme's text for
     // that face; the labels and the client area follow the scheme.
-    QPalette panelColours = palette();
-    panelColours.setColor(QPalette::Window, panelColours.color(QPalette::Button));
-    panelColours.setColor(QPalette::WindowText, panelColours.color(QPalette::ButtonText));
+    const quorvale::ui::ColourPair themeFace{palette().color(QPalette::Button),
+                                             palette().color(QPalette::ButtonText)};
     for (QWidget* panel : {static_cast<QWidget*>(ui->Panel1), static_cast<QWidget*>(ui->Panel2)}) {
-        panel->setPalette(panelColours);
+        quorvale::ui::paintFace(panel, themeFace);
     }
     // The buttons' text colour is designed, so their face is too: a dark theme's face would
     // leave the dark red text unreadable.
@@ -55,11 +54,12 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
         button->setStyle(quorvale::ui::fixedFaceStyle());
         button->setPalette(buttonColours);
     }
-    // The window keeps its designed size: the frame can't be dragged and maximising does
-    // nothing, but the window can still be moved.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    quorvale::ui::keepFixedSizeFrame(this);
+    quorvale::ui::holdDesignedSize(this, ui->ClientArea, kClientSize);
 
+    // The highlighted cell's text reads on the highlight whatever colours the theme pairs.
+    for (StringGrid* grid : {ui->StringGrid1, ui->StringGrid2}) {
+        grid->setHighlightInk(&quorvale::ui::readableOn);
+    }
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         if (StringGrid1SelectCell(ACol, ARow, CanSelect).outcome == quorvale::TurnOutcome::Lost) {
             lostGameRestarted(ACol, ARow);
@@ -78,46 +78,29 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
 
     FormCreate();
     forgetTurns();
-    fitTexts();
+    putOnLooks();
     ui->StringGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(QDialog* rules, QDialog* about) {
-    rules_ = rules;
-    about_ = about;
+void TForm1::setDialogs(DialogSource rules, DialogSource about) {
+    rules_ = std::move(rules);
+    about_ = std::move(about);
 }
 
-void TForm1::applyFonts() {
-    struct FontOf {
-        QWidget* widget;
-        Face face;
-        int pixelSize;
-        bool bold;
-    };
-    const FontOf fonts[] = {
-        {this, Face::Tahoma, 11, false},
-        {ui->StringGrid1, Face::ArialNarrow, 24, false},
-        {ui->StringGrid2, Face::Tahoma, 15, false},
-        {ui->Label1, Face::Calibri, 19, false},
-        {ui->Label2, Face::Calibri, 19, false},
-        {ui->Label3, Face::Calibri, 19, false},
-        {ui->Label4, Face::Calibri, 19, false},
-        {ui->Button1, Face::Cambria, 19, true},
-        {ui->Button2, Face::Cambria, 16, true},
-        {ui->Button3, Face::Cambria, 19, true},
-    };
-    for (const FontOf& f : fonts) {
-        f.widget->setFont(designFont(f.face, f.pixelSize, f.bold));
-    }
-}
-
-void TForm1::fitTexts() {
-    // The four labels alike, the two buttons of one size alike.
-    quorvale::ui::fitTogether({ui->Label1, ui->Label2, ui->Label3, ui->Label4});
-    quorvale::ui::fitTogether({ui->Button1, ui->Button3});
-    quorvale::ui::fitTogether({ui->Button2});
+void TForm1::putOnLooks() {
+    quorvale::ui::putOnFonts(this, {
+                                       {ui->StringGrid1, Face::ArialNarrow, 24, false},
+                                       {ui->StringGrid2, Face::Tahoma, 15, false},
+                                       {ui->Label1, Face::Calibri, 19, false},
+                                       {ui->Label2, Face::Calibri, 19, false},
+                                       {ui->Label3, Face::Calibri, 19, false},
+                                       {ui->Label4, Face::Calibri, 19, false},
+                                       {ui->Button1, Face::Cambria, 19, true},
+                                       {ui->Button2, Face::Cambria, 16, true},
+                                       {ui->Button3, Face::Cambria, 19, true},
+                                   });
     // Each grid's headers, as FormCreate wrote them, and what a turn may write into its cells:
     // into the board a mark; into the history a row letter and a column number, as the board's
     // headers show them, and counts of treasures.
@@ -177,16 +160,12 @@ void TForm1::Button3Click() {
     close();
 }
 
-void TForm1::setColourScheme(int index) {
-    const quorvale::ui::ColourPair& scheme = quorvale::ui::kColourSchemes[index];
-    QPalette p = ui->ClientArea->palette();
-    p.setColor(QPalette::Window, scheme.background);
-    p.setColor(QPalette::WindowText, scheme.text);
-    ui->ClientArea->setPalette(p);
+void TForm1::paintColourScheme(int index) {
+    quorvale::ui::paintFace(ui->ClientArea, quorvale::ui::kColourSchemes[index]);
 }
 
-void TForm1::applyColourScheme(int index) {
-    setColourScheme(index);
+void TForm1::chooseColourScheme(int index) {
+    paintColourScheme(index);
     // Own item checked first, then the other three unchecked in menu order.
     colourItems_[index]->setChecked(true);
     for (std::size_t i = 0; i < colourItems_.size(); ++i) {
@@ -197,14 +176,14 @@ void TForm1::applyColourScheme(int index) {
 }
 
 void TForm1::CommentJouer1Click() {
-    if (rules_ != nullptr) {
-        rules_->exec();
+    if (QDialog* rules = rules_ ? rules_() : nullptr) {
+        rules->exec();
     }
 }
 
 void TForm1::About1Click() {
-    if (about_ != nullptr) {
-        about_->exec();
+    if (QDialog* about = about_ ? about_() : nullptr) {
+        about->exec();
     }
 }
 

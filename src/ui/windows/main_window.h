@@ -5,13 +5,14 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "grid_surface.h"
-#include "label_caption.h"
-#include "message_box_surface.h"
-#include "treasure_game.h"
+#include "engine/treasure_game.h"
+#include "surfaces/grid_surface.h"
+#include "surfaces/label_caption.h"
+#include "surfaces/message_box_surface.h"
 
 namespace Ui {
 class TForm1;
@@ -25,15 +26,17 @@ public:
     explicit TForm1(quorvale::RandomSource& random, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The rules and about dialogs, which the Aide menu shows; created by the start-up.
-    void setDialogs(QDialog* rules, QDialog* about);
+    // Where the Aide menu gets the rules and about dialogs it shows: each source gives the same
+    // dialog every time; the start-up's makes it the first time it is asked.
+    using DialogSource = std::function<QDialog*()>;
+    void setDialogs(DialogSource rules, DialogSource about);
 
     // Commands of the buttons and the Game menu (new game and giving up are the rules' own).
     void Button3Click();
-    void Color11Click() { applyColourScheme(0); }
-    void Color21Click() { applyColourScheme(1); }
-    void Color31Click() { applyColourScheme(2); }
-    void Color41Click() { applyColourScheme(3); }
+    void Color11Click() { chooseColourScheme(0); }
+    void Color21Click() { chooseColourScheme(1); }
+    void Color31Click() { chooseColourScheme(2); }
+    void Color41Click() { chooseColourScheme(3); }
     void CommentJouer1Click();
     void About1Click();
 
@@ -52,14 +55,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void applyFonts();
-    // Where a fallback face is wider than the designed one, its texts would be clipped or
-    // overlap: smaller or narrower fonts for them, once the headers are written.
-    void fitTexts();
+    // The designed fonts, and where a fallback face is wider than the designed one, smaller or
+    // narrower fonts for the texts it would clip or overlap (the grids' headers among them:
+    // run once FormCreate has written them).
+    void putOnLooks();
     void connectCommands();
-    void applyColourScheme(int index);
+    // The Color menu's command: the scheme painted, its item checked and the others not.
+    void chooseColourScheme(int index);
     // The client area's background and the labels' text on it.
-    void setColourScheme(int index);
+    void paintColourScheme(int index);
     // What screen readers are told, in main_window_accessibility.cpp. A turn, on the cell it
     // played, in the history and, when it ends in a box, with the box.
     void TurnPlayed(const quorvale::TurnResult& turn) override;
@@ -81,7 +85,7 @@ private:
     quorvale::ui::LabelCaption label4_;
     quorvale::ui::MessageBoxSurface messages_;
     std::array<QAction*, 4> colourItems_{};
-    QDialog* rules_ = nullptr;
-    QDialog* about_ = nullptr;
+    DialogSource rules_;
+    DialogSource about_;
     std::vector<quorvale::TurnResult> turns_; // this game's, in order: the history's lines
 };

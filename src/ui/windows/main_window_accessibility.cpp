@@ -1,6 +1,6 @@
 // main_window_accessibility.cpp: what the main window tells screen readers of each turn and
 // of each command, in the words of spoken_words.h, made from the turns' values.
-#include "main_window.h"
+#include "windows/main_window.h"
 
 #include <QAccessible>
 
@@ -8,8 +8,8 @@
 #include <map>
 #include <utility>
 
-#include "spoken_words.h"
 #include "ui_main_window.h"
+#include "windows/spoken_words.h"
 
 using quorvale::ui::boardRowWords;
 using quorvale::ui::historyColumnWord;

@@ -1,12 +1,12 @@
 // reading_keys.cpp: the board's and the history's reading keys.
-#include "reading_keys.h"
+#include "windows/reading_keys.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <utility>
 
-#include "string_grid.h"
+#include "grid/string_grid.h"
 
 namespace quorvale::ui {
 

@@ -1,5 +1,5 @@
 // rules_dialog.cpp: the rules dialog's set-up.
-#include "rules_dialog.h"
+#include "windows/rules_dialog.h"
 
 #include <QStyle>
 

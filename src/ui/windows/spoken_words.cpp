@@ -7,7 +7,7 @@
 // spelt word or as "ouse"; the spoken words leave them out. North and south depend on the row
 // alone, east and west on the column alone: a turn tells only the pair its move can change,
 // which about halves its words when it moves along a line.
-#include "spoken_words.h"
+#include "windows/spoken_words.h"
 
 #include <QStringList>
 

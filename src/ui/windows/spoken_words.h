@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "treasure_game.h"
+#include "engine/treasure_game.h"
 
 namespace quorvale::ui {
 

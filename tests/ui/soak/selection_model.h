@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "grid/string_grid.h"
 #include "soak_input.h"
-#include "string_grid.h"
 
 namespace quorvale::soak {
 

@@ -41,7 +41,7 @@ QString Soak::setUp() {
     parts_.emplace(form_.get());
     rules_ = std::make_unique<TForm2>(form_.get());
     about_ = std::make_unique<TForm3>(form_.get());
-    form_->setDialogs(rules_.get(), about_.get());
+    form_->setDialogs([this] { return rules_.get(); }, [this] { return about_.get(); });
     stepClock_ = new testing::ManualStepClock;
     board()->setStepClock(stepClock_);
     selection_.emplace(*form_, *board());

@@ -14,17 +14,17 @@
 #include <random>
 #include <vector>
 
-#include "about_dialog.h"
 #include "fakes.h"
-#include "main_window.h"
 #include "main_window_parts.h"
 #include "manual_step_clock.h"
 #include "oracle.h"
 #include "qt_test_support.h"
-#include "rules_dialog.h"
 #include "selection_model.h"
 #include "side_by_side.h"
 #include "soak_input.h"
+#include "windows/about_dialog.h"
+#include "windows/main_window.h"
+#include "windows/rules_dialog.h"
 
 namespace quorvale::soak {
 

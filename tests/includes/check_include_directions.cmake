@@ -1,0 +1,101 @@
+# check_include_directions.cmake: fails on an include of src/ that runs against the folders'
+# table (src/CMakeLists.txt), so no folder comes to lean on one above it unnoticed. Every
+# include of ours must be written "folder/file.h", name a folder of the table and a file that
+# is there, and name the including file's own folder or one the table lets it include; the
+# rules include nothing of the toolkit; and no folder's library links the library of a folder
+# it may not include.
+#
+#   -DSOURCE_DIR=...   the tree to check, laid out as src/ is (engine/ and app/ beside ui/)
+#   -DFOLDERS=...      the table, its entries joined with "|"
+#   -DLINKS=...        optional: "folder=target;target..." entries joined with "|", what each
+#                      folder's library links
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" FOLDERS "${FOLDERS}")
+string(REPLACE "|" ";" LINKS "${LINKS}")
+
+set(folders "")
+foreach(entry IN LISTS FOLDERS)
+    string(REGEX MATCH "^([a-z_]+):(.*)$" matched "${entry}")
+    list(APPEND folders ${CMAKE_MATCH_1})
+    string(REPLACE "," ";" may_include_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+
+# Where a folder's files are: the rules and the entry point beside ui/, the rest inside it.
+function(folder_dir folder out)
+    if(folder STREQUAL "engine" OR folder STREQUAL "app")
+        set(${out} "${SOURCE_DIR}/${folder}" PARENT_SCOPE)
+    else()
+        set(${out} "${SOURCE_DIR}/ui/${folder}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+set(faults "")
+set(checked 0)
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^(ui/)?([^/]+)/" matched "${source}")
+    set(own "${CMAKE_MATCH_2}")
+    if(NOT own IN_LIST folders)
+        list(APPEND faults "${source}: its folder '${own}' is not in the table")
+        continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "[<\"]([^>\"]+)[>\"]" matched "${line}")
+        set(included "${CMAKE_MATCH_1}")
+        if(line MATCHES "<")
+            # The rules are plain C++: Qt's headers all start with Q (or q, qdrawutil.h...).
+            if(own STREQUAL "engine" AND included MATCHES "^[Qq]")
+                list(APPEND faults "${source}: includes <${included}>: the rules include no toolkit")
+            endif()
+            continue()
+        endif()
+        # What uic and moc generate into the build is not ours to place.
+        if(included MATCHES "^ui_[a-z_]+\\.h$" OR included MATCHES "\\.moc$")
+            continue()
+        endif()
+        if(NOT included MATCHES "^([a-z_]+)/.+")
+            list(APPEND faults "${source}: includes \"${included}\", not written as folder/file.h")
+            continue()
+        endif()
+        set(target_folder "${CMAKE_MATCH_1}")
+        if(NOT target_folder IN_LIST folders)
+            list(APPEND faults "${source}: includes \"${included}\": '${target_folder}' is not a folder of the table")
+            continue()
+        endif()
+        if(NOT target_folder STREQUAL own AND NOT target_folder IN_LIST may_include_${own})
+            list(APPEND faults "${source}: includes \"${included}\": ${own} may not include ${target_folder}")
+        endif()
+        folder_dir(${target_folder} dir)
+        string(LENGTH "${target_folder}/" skip)
+        string(SUBSTRING "${included}" ${skip} -1 rest)
+        if(NOT EXISTS "${dir}/${rest}")
+            list(APPEND faults "${source}: includes \"${included}\", which names no file")
+        endif()
+    endforeach()
+endforeach()
+
+foreach(entry IN LISTS LINKS)
+    string(REGEX MATCH "^([a-z_]+)=(.*)$" matched "${entry}")
+    set(own "${CMAKE_MATCH_1}")
+    string(REPLACE "," ";" linked "${CMAKE_MATCH_2}")
+    foreach(library IN LISTS linked)
+        # Our libraries are quorvale_FOLDER (the rules quorvale_engine).
+        if(library MATCHES "^quorvale_([a-z]+)$" AND CMAKE_MATCH_1 IN_LIST folders)
+            set(target_folder "${CMAKE_MATCH_1}")
+            if(NOT target_folder IN_LIST may_include_${own})
+                list(APPEND faults "${own}'s library links ${library}: ${own} may not include ${target_folder}")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+    message(FATAL_ERROR "no source file found in '${SOURCE_DIR}': nothing was checked")
+endif()
+if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "includes that run against the folders' table:\n  ${listed}")
+endif()
+message(STATUS "${checked} files checked: every include runs the way the folders' table says")
