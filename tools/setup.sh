@@ -38,8 +38,9 @@ tests=(
     qt6-base-private-dev
     # the desktop tests: a window manager, synthetic keys and pointer (and closing a window as
     # another program would), X's window queries; for the screen reader, a private session
-    # bus, the accessibility bus, Orca and the AT-SPI client library
-    openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi
+    # bus, the accessibility bus, Orca and the AT-SPI client library; espeak-ng for how the
+    # spoken words sound
+    openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi espeak-ng
     # window managers that leave Alt+F4 to the game
     evilwm ratpoison
     # the game on native Wayland: Qt's Wayland plug-in, two compositors, xwd for pictures of

@@ -154,8 +154,15 @@ TurnResult TForm1Engine::playTurn(std::int32_t col, std::int32_t row) {
     turn.found = state_.nbTrouves;
     turn.left = kTreasureCount - state_.nbTrouves;
 
-    if (state_.nbEssais == kMaxTries && state_.nbTrouves < kTreasureCount) {
+    const bool lost = state_.nbEssais == kMaxTries && state_.nbTrouves < kTreasureCount;
+    if (lost) {
         turn.outcome = TurnOutcome::Lost;
+    } else if (state_.nbTrouves == kTreasureCount) {
+        turn.outcome = TurnOutcome::Won;
+    }
+    TurnPlayed(turn);
+
+    if (lost) {
         Messages().Show(kLossMessage);
         state_.nbEssais = 0;
         Button1Click();
@@ -163,8 +170,7 @@ TurnResult TForm1Engine::playTurn(std::int32_t col, std::int32_t row) {
     }
 
     showCounts(state_.nbTrouves);
-    if (state_.nbTrouves == kTreasureCount) {
-        turn.outcome = TurnOutcome::Won;
+    if (turn.outcome == TurnOutcome::Won) {
         Messages().Show(kWinMessage);
     }
     return turn;

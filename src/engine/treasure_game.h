@@ -65,6 +65,9 @@ protected:
     virtual MessageSurface& Messages() = 0;
     // The window checks its first colour scheme at this point of the first set-up.
     virtual void CheckColourScheme1() {}
+    // Told each turn once its mark, history line and outcome are known, before its message
+    // (if any) and before a loss starts the next game: the window speaks the turn from it.
+    virtual void TurnPlayed(const TurnResult&) {}
 
     // For stand-ins that set up a game directly.
     GameState& mutableState() { return state_; }

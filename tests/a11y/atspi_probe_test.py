@@ -142,20 +142,24 @@ def probe(session):
           ["TT"] * 5)
 
     # A turn with the keys: read B 1 first, so a client that missed the changes would still
-    # hold "vide" or "TT"; after the turn it must read the mark and the turn's line.
+    # hold "vide" or "TT"; after the turn the cell must read the mark and what the turn told.
+    # The played cell comes back as a new object, which takes the focus: nothing a client
+    # cached of the old one is read again, and it is read even if it had the focus.
     b1 = board_reader.cell(board, 1, 2)
-    before = (b1.name, b1.description)
+    check("B 1 before the turn", b1.description, "B 1")
     heard.clear()
     board.queryComponent().grabFocus()
     session.keys("Down")  # from A 1, the cell the game starts on, to B 1
     game = Game(treasures)
     mark, told, _ = game.turn((1, 2))
-    pump(lambda: any(t == "object:state-changed:focused" and s == b1 for t, s in heard))
-    check("B 1 after the turn", (b1.name, b1.description), (mark, told))
-    check("B 1 told its clients of the change",
-          {t for t, s in heard if s == b1 and t.startswith("object:property-change")},
-          {"object:property-change:accessible-description"} |
-          ({"object:property-change:accessible-name"} if before[0] != mark else set()))
+
+    def focused_b1():
+        now = board_reader.cell(board, 1, 2)
+        return any(t == "object:state-changed:focused" and s == now for t, s in heard)
+    pump(focused_b1)
+    now = board_reader.cell(board, 1, 2)
+    check("B 1 after the turn", (now.name, now.description), (mark, told))
+    check("B 1 a new object, which took the focus", (now != b1, focused_b1()), (True, True))
     check("the history's first line after the turn",
           [board_reader.cell(history, col, 1).name for col in range(1, 7)],
           ["B", "1"] + [str(n) for n in counts(treasures, (1, 2))])

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
-# orca_speech_test.py: two whole games played as a blind player plays them, with Orca listening:
-# each turn must be spoken as its mark then its history line, the loss box on the fifteenth try,
-# the win box and the dialogs with their texts, and the game must write nothing on standard error.
+# orca_speech_test.py: whole games played as a blind player plays them, with Orca listening:
+# each turn must be spoken as its mark, where it was, its counts and the tries left, the fifteenth
+# with the loss box; the history and the board read without playing; giving up, a new game and
+# the loss's new game told; the win box and the dialogs with their texts; and the game must
+# write nothing on standard error.
 """Usage: orca_speech_test.py GAME [--transcript FILE]
 
 The first game gives up at once, so the test knows where the five treasures are (read from the
 board through AT-SPI, as a screen reader reads it), then plays fifteen tries with the keys: a
 miss on a fresh cell, a hit on a revealed treasure, more misses, and the loss on the fifteenth.
-The second game gives up too and clicks the five treasures: four hits, then the win. Each turn's
-utterances are compared with what the rules say the turn found. Then the rules and about
-dialogs must be read out as they open, "c" alone must close the rules, and Return on the
-focused Initialiser must start a new game. --transcript writes everything Orca said, from the
-game's start to its end, to FILE.
+Halfway, it walks the history with its keys and reads the board with Alt and the arrows, which
+make no turn. The second game gives up too and finds the five treasures with the keys alone
+(games whose treasures lie too far apart for fifteen tries are started over from the menu).
+Each turn's utterances are compared with what the rules say the turn found. Then the rules and
+about dialogs must be read out as they open, "c" alone must close the rules, Return on the
+focused Initialiser must start a new game and say so, and a cell clicked twice must be spoken
+twice. --transcript writes everything Orca said, from the game's start to its end, to FILE.
 """
 
 import argparse
@@ -22,7 +26,9 @@ import subprocess
 import sys
 
 import desktop
-from expected_speech import EMPTY, LOSS, WIN, Game, coordinates
+from expected_speech import (COLUMN_WORDS, EMPTY, LOSS, TRIES, WIN, Game, board_row, coordinates,
+                             give_up_words, history_line, history_values, new_game_words,
+                             unplayed_line)
 
 # Imported once inside the test's own D-Bus session (see main): the AT-SPI client connects to
 # the accessibility bus of the session it starts in.
@@ -38,6 +44,9 @@ MOVES = {
     "End": lambda c, r: (10, r),
     "ctrl+Home": lambda c, r: (1, 1),
     "ctrl+End": lambda c, r: (10, 10),
+    # The board shows all its rows: a page takes the current cell to the first or last row.
+    "Prior": lambda c, r: (c, 1),
+    "Next": lambda c, r: (c, 10),
 }
 
 failures = []
@@ -123,7 +132,8 @@ def check_one_of(what, heard, expected_ways):
 # Orca's key echo, its default: each key's name said as the key goes down. It is Orca's word
 # for the player's own key, not the game's speech, so the checks leave it out. Debian 12's Orca
 # logs it with a space after the name ("return "), Debian 13's without.
-ECHO_NAMES = {"alt": "left alt", "ctrl": "left control", "shift": "left shift"}
+ECHO_NAMES = {"alt": "left alt", "ctrl": "left control", "shift": "left shift",
+              "Prior": "page up", "Next": "page down"}
 
 
 def echoes(keys):
@@ -139,13 +149,16 @@ class Player:
 
     def act(self, do, last_utterance, timeout=60):
         """do(heard) does something and calls heard(), which returns once Orca has said
-        last_utterance (or one of a set of them); returns what Orca said about it, once it has
-        kept quiet a moment."""
+        last_utterance (or one of a set of them, or what a predicate accepts); returns what
+        Orca said about it, once it has kept quiet a moment."""
         since = self.session.mark()
-        ends = last_utterance if isinstance(last_utterance, set) else {last_utterance}
+        if callable(last_utterance):
+            ends, what = last_utterance, "what the test waited for"
+        else:
+            wanted = last_utterance if isinstance(last_utterance, set) else {last_utterance}
+            ends, what = (lambda s: s in wanted), " or ".join(map(repr, wanted))
         do(lambda: self.session.wait_for_speech(
-            lambda s: s in ends, timeout, since=since,
-            what=f"Orca did not say {' or '.join(map(repr, ends))}"))
+            ends, timeout, since=since, what=f"Orca did not say {what}"))
         return self.session.wait_quiet(quiet=1.0, since=since)
 
     def press(self, *keys, then):
@@ -169,29 +182,36 @@ class Player:
         return self.act(do, then)
 
     def give_up(self):
-        """Game > Abort, and the five cells it reveals."""
-        heard = self.press("alt+g", "a", then=said(coordinates(self.at)))
-        check("giving up, the focus back on the board", heard[-2:],
-              [said(self.cell_name()), said(coordinates(self.at))])
+        """Game > Abort, and the five cells it reveals, which it says."""
+        heard = self.press("alt+g", "a", then=lambda s: s.startswith("Abandon. "))
         shown = board_reader.treasures_shown(self.board)
         assert len(shown) == 5, f"giving up showed {sorted(shown)}"
+        check("giving up told on the board", heard[-2:],
+              [said(self.cell_name()), give_up_words(shown)])
         return shown
+
+    def new_game(self):
+        """Game > Initialize, which says so on the board."""
+        heard = self.press("alt+g", "i", then=new_game_words(self.at))
+        check("a new game told on the board", heard[-2:],
+              [said(EMPTY), new_game_words(self.at)])
 
     def cell_name(self):
         return board_reader.cell(self.board, *self.at).name
 
     def turn(self, game, how, to, what):
         """One turn on cell `to`, by keys or a click; checks what Orca said of it. A turn that
-        ends in a box is spoken as the box; the turn's cell is read once the box is gone."""
+        ends in a box is spoken with the box, after its button."""
         mark, description, box = game.turn(to)
         self.at = to
         if box is None:
             heard = how(then=said(description))
             check(f"{what} on {coordinates(to)}", heard, [said(mark), said(description)])
         else:
-            heard = how(then=words.button("OK"))
-            check(f"{what} on {coordinates(to)}, its box", heard,
-                  ["alert Quorvale.", words.alert_text(box), words.button("OK")])
+            told = f"{mark}. {description}"
+            heard = how(then=told)
+            check(f"{what} on {coordinates(to)}, with its box", heard,
+                  ["alert Quorvale.", words.alert_text(box), words.button("OK"), told])
         return mark, description, box
 
     def dismiss_box(self, what, cell_read_as):
@@ -238,22 +258,97 @@ def lose(player, treasures):
         mark, _, box = player.turn(game, lambda then, k=key: player.press(k, then=then), to,
                                    f"try {game.tries + 1} ({key})")
         marks.append(mark)
+        if game.tries == 6:
+            read_history(player, game)
+            read_board(player, game, treasures)
     assert box == LOSS, "the fifteenth try did not lose"
     assert marks[0] == "0" and "TT" in marks, f"the tries found {marks}"
-    # A new game: the board is empty, the focus on the cell last played.
-    player.dismiss_box("the loss box dismissed", [said(EMPTY), said(coordinates(player.at))])
+    # A new game, told on the board, the focus on the cell last played.
+    player.dismiss_box("the loss box dismissed", [said(EMPTY), new_game_words(player.at)])
 
 
-def win(player, treasures):
-    """Four hits with the mouse, then the fifth treasure: the win box."""
+def read_history(player, game):
+    """The history walked with its keys, from the board and back: no turn is made."""
+    lines = game.lines
+    values = [history_values(game.placement, cell) for cell in lines]
+    last = len(lines)
+    walk = [  # key, (line, column) read, whether the line is read whole
+        ("h", (last, 1), True), ("Up", (last - 1, 1), True), ("Right", (last - 1, 2), False),
+        ("Right", (last - 1, 3), False), ("3", (3, 3), True), ("1", (1, 3), True),
+        ("1", (11, 3), True), ("End", (last, 3), True)]
+    for key, (line, col), whole in walk:
+        if line <= last:
+            name = said(values[line - 1][col - 1])
+            told = history_line(line, game.placement, lines[line - 1]) if whole else \
+                said(COLUMN_WORDS[col - 1])
+        else:
+            name, told = said(EMPTY), unplayed_line(line)
+        check(f"the history: {key} reads line {line}, column {col}",
+              player.press(key, then=told), [name, told])
+    mark = game.marks[player.at]
+    check("the history: Escape back to the board",
+          player.press("Escape", then=said(game.words[player.at])),
+          [said(mark), said(game.words[player.at])])
+
+
+def read_board(player, game, revealed):
+    """The board read with Alt and the arrows, around the current cell: no turn is made."""
+    def shown(cell):
+        return game.marks.get(cell) or ("TT" if cell in revealed else EMPTY)
+
+    def described(cell):
+        return said(game.words.get(cell, coordinates(cell)))
+    col, row = player.at
+    key = "alt+Up" if row > 1 else "alt+Down"
+    at = MOVES[key.split("+")[1]](col, row)
+    told = board_row(at[1], game.row_tried(at[1]))
+    check(f"the board: {key} reads row {at[1]}", player.press(key, then=told),
+          [said(shown(at)), told])
+    key = "alt+Left" if col > 1 else "alt+Right"
+    at = MOVES[key.split("+")[1]](*at)
+    check(f"the board: {key} reads {coordinates(at)}", player.press(key, then=described(at)),
+          [said(shown(at)), described(at)])
+
+
+def route(start, treasures):
+    """The shortest list of keys from start that passes over every treasure, each key a try."""
+    targets = sorted(treasures)
+    full = (1 << len(targets)) - 1
+    frontier, seen = [(start, 0, [])], {(start, 0)}
+    while frontier:
+        cell, got, keys = frontier.pop(0)
+        if got == full:
+            return keys
+        for key, move in MOVES.items():
+            nxt = move(*cell)
+            if nxt == cell:
+                continue
+            now = got | (1 << targets.index(nxt) if nxt in targets else 0)
+            if (nxt, now) not in seen:
+                seen.add((nxt, now))
+                frontier.append((nxt, now, keys + [key]))
+    raise AssertionError(f"no way from {start} over {targets}")
+
+
+def win(player):
+    """The five treasures found with the keys alone, the fifth with the win box. Giving up
+    shows where they are; a game whose treasures take more than fifteen tries is started over."""
+    for _ in range(20):
+        treasures = player.give_up()
+        keys = route(player.at, treasures)
+        if len(keys) <= TRIES:
+            break
+        player.new_game()
+    else:
+        raise AssertionError("twenty games in a row could not be won in fifteen tries")
     game = Game(treasures)
-    order = sorted(treasures, key=lambda cell: cell == player.at)  # the current cell last
-    for cell in order:
-        mark, description, box = player.turn(
-            game, lambda then, c=cell: player.click(c, then=then), cell, f"click {game.tries + 1}")
+    for key in keys:
+        to = MOVES[key](*player.at)
+        mark, _, box = player.turn(game, lambda then, k=key: player.press(k, then=then), to,
+                                   f"try {game.tries + 1} ({key})")
     assert box == WIN, "the fifth treasure did not win"
-    # Nothing is reset: the cell keeps its mark, and is read with its turn.
-    player.dismiss_box("the win box dismissed", [said(mark), said(description)])
+    # Nothing is reset: the cell keeps its mark, and is read with its whole turn.
+    player.dismiss_box("the win box dismissed", [said(mark), said(game.words[player.at])])
 
 
 RULES = [
@@ -300,12 +395,20 @@ def dialogs_and_buttons(player):
     check("Tab to Initialiser",
           player.press("Tab", "Tab", then=words.button("Initialiser"))[-1],
           words.button("Initialiser"))
-    player.session.keys("Return")
-    desktop.wait_until(lambda: not board_reader.treasures_shown(player.board), 30,
-                       "Return on Initialiser did not start a new game")
+    check("Return on Initialiser, told on the board",
+          player.press("Return", then=new_game_words(player.at))[-2:],
+          [said(EMPTY), new_game_words(player.at)])
     check("the board after Return on Initialiser",
           {board_reader.cell(player.board, c, r).name for c in range(1, 11) for r in range(1, 11)},
           {EMPTY})
+
+
+def pick_again(player):
+    """The current cell clicked once, then again: each a try, each spoken."""
+    game = Game(player.give_up())
+    for n in (1, 2):
+        player.turn(game, lambda then: player.click(player.at, then=then), player.at,
+                    f"click {n} on the current cell")
 
 
 def main():
@@ -333,8 +436,9 @@ def main():
               [words.frame("QUORVALE"), said(EMPTY), "A 1."])
 
         lose(player, player.give_up())
-        win(player, player.give_up())
+        win(player)
         dialogs_and_buttons(player)
+        pick_again(player)
 
         player.press("alt+g", then="Initialize.")
         exit_status = session.key_held_while("e", lambda: session.game.wait(30))

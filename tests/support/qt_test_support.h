@@ -37,6 +37,7 @@ public:
         QString text;
         int buttonCount = 0;
         QString buttonText;
+        QString spoken; // what screen readers hear after the button (its description)
     };
 
     ModalWatcher() {
@@ -62,9 +63,10 @@ private:
         if (box == nullptr || !box->isVisible()) {
             return;
         }
-        Seen s{box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()), {}};
+        Seen s{box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()), {}, {}};
         if (!box->buttons().isEmpty()) {
             s.buttonText = box->buttons().first()->text();
+            s.spoken = box->buttons().first()->accessibleDescription();
         }
         seen_.push_back(s);
         if (whileShown) {

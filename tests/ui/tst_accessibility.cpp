@@ -92,15 +92,21 @@ QString where(const QString& what, int col, int row) {
     return QStringLiteral("%1 cell (%2, %3)").arg(what).arg(col).arg(row);
 }
 
-// What every cell of a grid reads as, by (col, row).
-using Reading = std::map<std::pair<int, int>, std::pair<QString, QString>>;
+// What every cell of a grid reads as, by (col, row): name, description, and which object it is.
+struct CellReading {
+    QString name;
+    QString description;
+    QAccessible::Id id;
+};
+using Reading = std::map<std::pair<int, int>, CellReading>;
 Reading readingOf(StringGrid* grid) {
     Reading reading;
     for (int row = 0; row < grid->RowCount(); ++row) {
         for (int col = 0; col < grid->ColCount(); ++col) {
             QAccessibleInterface* cell = cellOf(grid, col, row);
             reading[{col, row}] = {cell->text(QAccessible::Name),
-                                   cell->text(QAccessible::Description)};
+                                   cell->text(QAccessible::Description),
+                                   QAccessible::uniqueId(cell)};
         }
     }
     return reading;
@@ -274,46 +280,67 @@ private slots:
         QCOMPARE(cell->state().focusable, role == QAccessible::Cell);
     }
 
-    // After a turn the played cell reads as its mark and is described by the turn: its history
-    // line and the two counts. Its description is in place before it takes the focus, which is
-    // when a screen reader reads it.
+    // After a turn the played cell reads as its mark and is told what the turn changed: where,
+    // the counts its move can change, a new find, the tries left. That is in place before it
+    // takes the focus, which is when a screen reader reads it; later the cell is described by
+    // its whole turn.
     void turnIsTold_data() {
         QTest::addColumn<QList<QPoint>>("turns"); // the last one is listened to
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("later");    // the cell's own description
         QTest::addColumn<QStringList>("line"); // the history line as its cells read
         QTest::newRow("miss at G 3")
             << QList<QPoint>{{3, 7}} << "0"
-            << "G 3, Nord 4, SUD 1, EST 4, Oues 1. Trésors trouvés : 0, Trésors non trouvés : 5"
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Reste 14 essais."
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Essai 1."
             << QStringList{"1", "G", "3", "4", "1", "4", "1"};
+        QTest::newRow("down a column: north and south only")
+            << QList<QPoint>{{3, 7}, {3, 8}} << "0"
+            << "H 3 : 4 au nord, 0 au sud. Reste 13 essais."
+            << "H 3 : 4 au nord, 0 au sud, 4 à lest, 1 à louest. Essai 2."
+            << QStringList{"2", "H", "3", "4", "0", "4", "1"};
         QTest::newRow("hit at A 10")
             << QList<QPoint>{{3, 7}, {10, 1}} << "TT"
-            << "A 10, Nord 0, SUD 4, EST 0, Oues 4. Trésors trouvés : 1, Trésors non trouvés : 4"
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Trésor 1 sur 5. Reste 13 essais."
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Essai 2."
             << QStringList{"2", "A", "10", "0", "4", "0", "4"};
         QTest::newRow("miss again on a 0")
             << QList<QPoint>{{3, 7}, {4, 7}, {3, 7}} << "0"
-            << "G 3, Nord 4, SUD 1, EST 4, Oues 1. Trésors trouvés : 0, Trésors non trouvés : 5"
+            << "G 3 : 4 à lest, 1 à louest. Reste 12 essais."
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Essai 3."
             << QStringList{"3", "G", "3", "4", "1", "4", "1"};
         QTest::newRow("the hit again, counted once")
             << QList<QPoint>{{10, 1}, {9, 1}, {10, 1}} << "TT"
-            << "A 10, Nord 0, SUD 4, EST 0, Oues 4. Trésors trouvés : 1, Trésors non trouvés : 4"
+            << "A 10 : 0 à lest, 4 à louest. Reste 12 essais."
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Essai 3."
             << QStringList{"3", "A", "10", "0", "4", "0", "4"};
+        // Tried again at once: the same cell is read again, as a new object.
+        QTest::newRow("the current cell picked again")
+            << QList<QPoint>{{3, 7}, {3, 7}} << "0"
+            << "G 3. Reste 13 essais."
+            << "G 3 : 4 au nord, 1 au sud, 4 à lest, 1 à louest. Essai 2."
+            << QStringList{"2", "G", "3", "4", "1", "4", "1"};
     }
     void turnIsTold() {
         QFETCH(QList<QPoint>, turns);
         QFETCH(QString, mark);
         QFETCH(QString, told);
+        QFETCH(QString, later);
         QFETCH(QStringList, line);
         for (int i = 0; i + 1 < turns.size(); ++i) {
             clickCell(turns[i].x(), turns[i].y());
         }
-        heard.clear();
         const QPoint last = turns.back();
+        QAccessibleInterface* before = cellOf(board(), last.x(), last.y());
+        const QAccessible::Id idBefore = QAccessible::uniqueId(before);
+        heard.clear();
         clickCell(last.x(), last.y());
 
         QAccessibleInterface* played = cellOf(board(), last.x(), last.y());
         QCOMPARE(played->text(QAccessible::Name), mark);
         QCOMPARE(played->text(QAccessible::Description), told);
+        QCOMPARE(board()->cellDescription(last.x(), last.y()), later);
         const auto focus = heardFrom(board(), QAccessible::Focus);
         QVERIFY2(!focus.empty(), "the played cell took no focus");
         QCOMPARE(cellAtChild(board(), focus.back().child), last);
@@ -322,6 +349,10 @@ private slots:
         QVERIFY(focus.back().focused);
         QCOMPARE(accessible(board())->focusChild(), played);
         QVERIFY(played->state().focused && played->state().selected);
+        // The played cell comes back as a new object: a screen reader reads an object as it
+        // takes the focus, never one that has it (the cell picked again), and reads what it
+        // says then, where a change signalled for the focused cell would be read out again.
+        QVERIFY(QAccessible::uniqueId(played) != idBefore);
         QCOMPARE(accessible(board())->tableInterface()->selectedCells(),
                  QList<QAccessibleInterface*>{played});
 
@@ -333,8 +364,8 @@ private slots:
     }
 
     // Every change of what a cell reads as, name or description, is signalled for that cell,
-    // so no client keeps what it read before; and no cell claims a value it does not have
-    // (Qt's bridge warns of each such claim).
+    // or the cell is a new object, so no client keeps what it read before; and no cell claims
+    // a value it does not have (Qt's bridge warns of each such claim).
     void everyChangeIsSignalled_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("a miss") << "miss";
@@ -387,14 +418,16 @@ private slots:
             for (const auto& [at, reading] : after) {
                 const int child = at.second * g->ColCount() + at.first;
                 const QString cell = where(g->objectName(), at.first, at.second);
-                if (reading.first != before.at(at).first) {
+                const CellReading& was = before.at(at);
+                const bool anew = reading.id != was.id;
+                if (reading.name != was.name) {
                     ++changes;
-                    QVERIFY2(signalled.count({child, QAccessible::NameChanged}),
+                    QVERIFY2(anew || signalled.count({child, QAccessible::NameChanged}),
                              qPrintable(cell + " was renamed silently"));
                 }
-                if (reading.second != before.at(at).second) {
+                if (reading.description != was.description) {
                     ++changes;
-                    QVERIFY2(signalled.count({child, QAccessible::DescriptionChanged}),
+                    QVERIFY2(anew || signalled.count({child, QAccessible::DescriptionChanged}),
                              qPrintable(cell + " was described anew silently"));
                 }
             }
@@ -414,20 +447,154 @@ private slots:
         QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(1, 10));
         QAccessibleInterface* played = cellOf(board(), 1, 10);
         QCOMPARE(played->text(QAccessible::Name), QStringLiteral("vide"));
-        QCOMPARE(played->text(QAccessible::Description), QStringLiteral("J 1"));
+        QCOMPARE(played->text(QAccessible::Description),
+                 QStringLiteral("Nouvelle partie, 15 essais. J 1."));
         QCOMPARE(cellOf(history(), 1, 15)->text(QAccessible::Name), QStringLiteral("vide"));
+        // The fifteenth try is told with its box, after the box's button.
+        QCOMPARE(watcher.seen().front().spoken,
+                 QStringLiteral("0. J 1 : 4 à lest, 0 à louest. Plus d'essai."));
+        // Once the player moves on, the cell says its own again.
+        press(Qt::Key_Up);
+        QCOMPARE(played->text(QAccessible::Description), QStringLiteral("J 1"));
     }
 
-    // The fifth treasure: the win box, and the cell is described with all five found.
+    // The fifth treasure: the win box, which tells the turn.
     void winTellsTheFifthTreasure() {
         ModalWatcher watcher;
         for (auto [col, row] : kPlacement) {
             clickCell(col, row);
         }
         QCOMPARE(watcher.texts(), QStringList{"Félicitation, Vous avez gagné!!!!"});
+        QCOMPARE(watcher.seen().front().spoken,
+                 QStringLiteral("TT. E 5 : 2 au nord, 1 au sud, 2 à lest, 1 à louest. Trésor 5 "
+                                "sur 5. Reste 10 essais."));
+        // Once the box is gone the cell reads its whole turn.
         QCOMPARE(cellOf(board(), 5, 5)->text(QAccessible::Description),
-                 QStringLiteral("E 5, Nord 2, SUD 1, EST 2, Oues 1. Trésors trouvés : 5, "
-                                "Trésors non trouvés : 0"));
+                 QStringLiteral("E 5 : 2 au nord, 1 au sud, 2 à lest, 1 à louest. Essai 5."));
+    }
+
+    // Reading without playing: the history walked with its keys, the board with Alt and the
+    // navigation keys. No turn is made and no current cell moves; the cell read takes the
+    // focus, named by what it shows and described by its line, its column's word or its row.
+    void readingMakesNoTurn_data() {
+        QTest::addColumn<QList<int>>("keys"); // each a key and its modifiers, or'd
+        QTest::addColumn<QString>("grid");    // the grid read at the end
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("told");
+        const int alt = Qt::AltModifier;
+        const QString line1 = "Essai 1 : G 3, 4 au nord, 1 au sud, 4 à lest, 1 à louest.";
+        const QString line2 = "Essai 2 : A 10, 0 au nord, 4 au sud, 0 à lest, 4 à louest.";
+        // The game has played G 3, then A 10.
+        QTest::newRow("H: the last line")
+            << QList<int>{Qt::Key_H} << "StringGrid2" << QPoint(1, 2) << "A" << line2;
+        QTest::newRow("Up: the line before")
+            << QList<int>{Qt::Key_H, Qt::Key_Up} << "StringGrid2" << QPoint(1, 1) << "G" << line1;
+        QTest::newRow("Right: a value with its column's word")
+            << QList<int>{Qt::Key_H, Qt::Key_Right, Qt::Key_Right} << "StringGrid2" << QPoint(3, 2)
+            << "0"
+            << "au nord";
+        QTest::newRow("End of the line: west")
+            << QList<int>{Qt::Key_H, int(Qt::Key_End) | int(Qt::ControlModifier)} << "StringGrid2"
+            << QPoint(6, 15) << "vide"
+            << "Essai 15 : pas joué.";
+        QTest::newRow("a digit from the board")
+            << QList<int>{Qt::Key_2} << "StringGrid2" << QPoint(1, 2) << "A" << line2;
+        QTest::newRow("a French layout's digit")
+            << QList<int>{Qt::Key_Eacute} << "StringGrid2" << QPoint(1, 2) << "A" << line2;
+        QTest::newRow("the digit again: ten more")
+            << QList<int>{Qt::Key_1, Qt::Key_1} << "StringGrid2" << QPoint(1, 11) << "vide"
+            << "Essai 11 : pas joué.";
+        QTest::newRow("0: line 10")
+            << QList<int>{Qt::Key_0} << "StringGrid2" << QPoint(1, 10) << "vide"
+            << "Essai 10 : pas joué.";
+        QTest::newRow("Home and End: the first and last lines")
+            << QList<int>{Qt::Key_1, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End}
+            << "StringGrid2" << QPoint(1, 2) << "A" << line2;
+        QTest::newRow("Escape: back on the board")
+            << QList<int>{Qt::Key_H, Qt::Key_Up, Qt::Key_Escape} << "StringGrid1" << QPoint(10, 1)
+            << "TT"
+            << "A 10 : 0 au nord, 4 au sud, 0 à lest, 4 à louest. Essai 2.";
+        QTest::newRow("Alt+Left: the board's cell beside")
+            << QList<int>{Qt::Key_Left | alt} << "StringGrid1" << QPoint(9, 1) << "vide"
+            << "A 9";
+        QTest::newRow("Alt+Down: a row without tries")
+            << QList<int>{Qt::Key_Down | alt} << "StringGrid1" << QPoint(10, 2) << "vide"
+            << "Ligne B : aucun essai.";
+        QTest::newRow("Alt+Down to row G: its tried cell")
+            << QList<int>{Qt::Key_Left | alt, Qt::Key_Down | alt, Qt::Key_PageDown | alt,
+                          Qt::Key_Up | alt,   Qt::Key_Up | alt,   Qt::Key_Up | alt}
+            << "StringGrid1" << QPoint(9, 7) << "vide"
+            << "Ligne G : 0 en 3.";
+    }
+    void readingMakesNoTurn() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, grid);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, reads);
+        QFETCH(QString, told);
+        clickCell(3, 7);
+        clickCell(10, 1);
+        heard.clear();
+        for (int key : keys) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+            QCoreApplication::processEvents(); // a grid taking the focus reads after Qt's event
+        }
+        QCOMPARE(game->form->state().nbEssais, 2);
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(10, 1));
+        QCOMPARE(QPoint(history()->Col(), history()->Row()), QPoint(1, 1));
+        StringGrid* g = this->grid(grid);
+        QCOMPARE(QApplication::focusWidget(), g);
+        const auto focus = heardFrom(g, QAccessible::Focus);
+        QVERIFY2(!focus.empty() && focus.back().child >= 0, "no cell took the focus");
+        QCOMPARE(cellAtChild(g, focus.back().child), cell);
+        QCOMPARE(focus.back().name, reads);
+        QCOMPARE(focus.back().description, told);
+        QVERIFY(focus.back().focused);
+        QCOMPARE(accessible(g)->focusChild(), cellOf(g, cell.x(), cell.y()));
+    }
+
+    // After reading the board, the next key plays from the current cell, not from where the
+    // reading was.
+    void playingAfterReadingStartsFromTheCurrentCell() {
+        clickCell(3, 7);
+        QTest::keyClick(board(), Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(board(), Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(game->form->state().nbEssais, 1);
+        press(Qt::Key_Right);
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), QPoint(4, 7));
+        QCOMPARE(accessible(board())->focusChild(), cellOf(board(), 4, 7));
+        QCOMPARE(game->form->state().nbEssais, 2);
+    }
+
+    // Giving up and a new game, by their buttons, say what they did on the board's current
+    // cell, which takes the focus to say it.
+    void commandsSayWhatTheyDid_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Abandonner") << "Button2"
+                                    << "Abandon. Trésors en A 10, B 5, E 1, E 5, H 8.";
+        QTest::newRow("Initialiser") << "Button1"
+                                     << "Nouvelle partie, 15 essais. G 3.";
+    }
+    void commandsSayWhatTheyDid() {
+        QFETCH(QString, button);
+        QFETCH(QString, told);
+        clickCell(3, 7);
+        auto* pressed = game->form->findChild<QAbstractButton*>(button);
+        QVERIFY(pressed != nullptr);
+        pressed->setFocus(Qt::TabFocusReason);
+        heard.clear();
+        QTest::keyClick(pressed, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), board());
+        const auto focus = heardFrom(board(), QAccessible::Focus);
+        QVERIFY2(!focus.empty() && focus.back().child >= 0, "the board's cell took no focus");
+        QCOMPARE(cellAtChild(board(), focus.back().child), QPoint(3, 7));
+        QCOMPARE(focus.back().description, told);
     }
 
     void focusFollowsTheCurrentCell_data() {

@@ -8,6 +8,7 @@ class QWidget;
 namespace quorvale::ui {
 
 // Shows a modal box over the parent window and returns once the player has dismissed it.
-void showMessageBox(QWidget* parent, const QString& text);
+// `spoken`, if any, is what screen readers hear after its OK button: what led to the box.
+void showMessageBox(QWidget* parent, const QString& text, const QString& spoken = {});
 
 } // namespace quorvale::ui

@@ -81,6 +81,11 @@ struct StringGrid::Private {
     std::vector<QString> descriptions = std::vector<QString>(colCount * rowCount);
 
     QPoint current{1, 1};
+    // Where screen readers read (see readingCol), and what its cell says this once instead of
+    // its own description; empty: its own.
+    QPoint reading{1, 1};
+    QString spoken;
+    std::vector<QString> rowDescriptions = std::vector<QString>(rowCount);
 
     // A left press on a playing cell of this grid started it; a release, a missed release
     // (seen by the timer) or a modal box blocking the window ends it.
@@ -90,6 +95,12 @@ struct StringGrid::Private {
 
     bool selecting = false; // OnSelectCell is running: selections raised meanwhile are dropped
     int wheelDelta = 0;     // angle delta not yet turned into whole notches
+    // What the owner announced while OnSelectCell ran: told once the selection is made.
+    QString toldInSelection;
+    // The cell OnSelectCell is running for: what changes of it meanwhile is not signalled, as
+    // the cell then comes back as a new object; whether anything was left unsignalled.
+    std::optional<QPoint> selectingCell;
+    bool unsignalled = false;
 
     int index(int col, int row) const { return row * colCount + col; } // into texts
     int origin() const { return 2 * bevelWidth; } // the two bevels come before the cells
@@ -162,6 +173,70 @@ void StringGrid::setCellDescription(int col, int row, const QString& description
     notifyDescriptionChanged(col, row);
 }
 
+int StringGrid::readingCol() const {
+    return d->reading.x();
+}
+int StringGrid::readingRow() const {
+    return d->reading.y();
+}
+
+void StringGrid::readCell(int col, int row) {
+    if (isPlayingCell(col, row)) {
+        moveReading(QPoint(col, row), true);
+    }
+}
+
+void StringGrid::setRowDescription(int row, const QString& description) {
+    if (row >= 1 && row < d->rowCount) {
+        d->rowDescriptions[row] = description;
+    }
+}
+
+void StringGrid::announce(const QString& description) {
+    if (d->selecting) {
+        // The owner tells what its selection did: told once the selection has moved the
+        // reading, in place of the cell's own description.
+        d->toldInSelection = description;
+        return;
+    }
+    readAnew(d->reading, description);
+}
+
+void StringGrid::readAnew(QPoint cell, const QString& spoken) {
+    setSpoken({}); // the cell left behind says its own again
+    d->reading = cell;
+    // A screen reader reads an object as it takes the focus, and not again while it has it;
+    // and one that hears a change of the focused object's description reads that out too,
+    // after the focus (Debian 13's Orca does, having put the focus first). So the cell the
+    // reading comes to is a new object, read with what it says now, and its change is not
+    // signalled.
+    d->spoken = spoken;
+    stringGridRenewCell(this, cell.x(), cell.y());
+    notifyCurrentCell();
+}
+
+QString StringGrid::spokenDescription(int col, int row) const {
+    if (QPoint(col, row) == d->reading && !d->spoken.isEmpty()) {
+        return d->spoken;
+    }
+    return cellDescription(col, row);
+}
+
+void StringGrid::setSpoken(const QString& text) {
+    if (d->spoken == text) {
+        return;
+    }
+    d->spoken = text;
+    if (isPlayingCell(d->reading)) {
+        notifyDescriptionChanged(d->reading.x(), d->reading.y());
+    }
+}
+
+void StringGrid::moveReading(QPoint cell, bool readRow) {
+    const bool rowChanged = cell.y() != d->reading.y();
+    readAnew(cell, readRow || rowChanged ? d->rowDescriptions[cell.y()] : QString());
+}
+
 QString StringGrid::EmptyCellName() const {
     return d->emptyCellName;
 }
@@ -200,9 +275,11 @@ void StringGrid::resizeCells(int cols, int rows) {
     }
     d->texts = std::move(texts);
     d->descriptions = std::move(descriptions);
+    d->rowDescriptions.resize(rows);
     d->colCount = cols;
     d->rowCount = rows;
     d->current = QPoint(std::min(d->current.x(), cols - 1), std::min(d->current.y(), rows - 1));
+    d->reading = QPoint(std::min(d->reading.x(), cols - 1), std::min(d->reading.y(), rows - 1));
     updateGeometry();
     update();
 }
@@ -334,24 +411,33 @@ void StringGrid::setStepClock(StepClock* clock) {
     }
 }
 
-void StringGrid::select(QPoint cell) {
+bool StringGrid::select(QPoint cell) {
     if (d->selecting) {
-        return;
+        return false;
     }
     bool canSelect = true;
+    d->toldInSelection.clear();
+    d->unsignalled = false;
     if (OnSelectCell) {
         // Restored even if the handler throws, so the grid keeps selecting afterwards.
         const QScopedValueRollback<bool> inHandler(d->selecting, true);
+        const QScopedValueRollback<std::optional<QPoint>> forCell(d->selectingCell, cell);
         OnSelectCell(cell.x(), cell.y(), canSelect);
     }
+    const QString told = std::exchange(d->toldInSelection, QString());
     if (!canSelect) {
-        return;
+        if (d->unsignalled) {
+            stringGridRenewCell(this, cell.x(), cell.y());
+        }
+        return false;
     }
     const QPoint previous = d->current;
     d->current = cell;
     update(cellRect(previous.x(), previous.y()));
     update(cellRect(cell.x(), cell.y()));
-    notifyCurrentCell();
+    // The reading comes with the selection, the current cell picked again too.
+    readAnew(cell, told);
+    return true;
 }
 
 // --- painting -------------------------------------------------------------------------
@@ -509,15 +595,16 @@ int StringGrid::pageRows() const {
     return std::max(1, below / d->rowPitch());
 }
 
-std::optional<QPoint> StringGrid::keyTarget(int key, Qt::KeyboardModifiers modifiers) const {
+std::optional<QPoint> StringGrid::keyTarget(int key, Qt::KeyboardModifiers modifiers,
+                                            QPoint from) const {
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
         return std::nullopt;
     }
     const bool ctrl = modifiers & Qt::ControlModifier;
     const int lastCol = d->colCount - 1;
     const int lastRow = d->rowCount - 1;
-    const int col = d->current.x();
-    const int row = d->current.y();
+    const int col = from.x();
+    const int row = from.y();
     switch (key) {
     case Qt::Key_Left:
         return QPoint(std::max(col - 1, 1), row);
@@ -541,14 +628,29 @@ std::optional<QPoint> StringGrid::keyTarget(int key, Qt::KeyboardModifiers modif
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    const auto target = keyTarget(event->key(), event->modifiers());
-    if (!target) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    // Alt with a navigation key reads without selecting; so does a key whose selection the
+    // owner refuses, or one that leaves the current cell where it is.
+    const bool readOnly = (modifiers & Qt::AltModifier) && !(modifiers & Qt::MetaModifier);
+    if (!readOnly) {
+        const auto target = keyTarget(event->key(), modifiers, d->current);
+        if (!target) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (*target != d->current && select(*target)) {
+            return;
+        }
+    }
+    const auto toRead = keyTarget(event->key(), modifiers & ~Qt::AltModifier, d->reading);
+    if (!toRead) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (*target != d->current) {
-        select(*target);
+    if (*toRead != d->reading) {
+        moveReading(*toRead, false);
     }
 }
 
@@ -581,6 +683,7 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
+    setSpoken({}); // what was told here is stale once the player is elsewhere
     update(cellRect(d->current.x(), d->current.y()));
     QWidget::focusOutEvent(event);
 }
@@ -596,8 +699,16 @@ bool StringGrid::event(QEvent* event) {
 
 // --- assistive technology -----------------------------------------------------------------
 
+bool StringGrid::comesBackAnew(int col, int row) {
+    if (d->selectingCell != QPoint(col, row)) {
+        return false;
+    }
+    d->unsignalled = true;
+    return true;
+}
+
 void StringGrid::notifyTextChanged(int col, int row, bool descriptionDropped) {
-    if (!QAccessible::isActive()) {
+    if (!QAccessible::isActive() || comesBackAnew(col, row)) {
         return;
     }
     // A cell is named by its text. A header's text also describes every cell of its row or
@@ -626,13 +737,13 @@ void StringGrid::notifyTextChanged(int col, int row, bool descriptionDropped) {
 }
 
 void StringGrid::notifyDescriptionChanged(int col, int row) {
-    if (QAccessible::isActive()) {
+    if (QAccessible::isActive() && !comesBackAnew(col, row)) {
         notifyCell(this, QAccessible::DescriptionChanged, col, row);
     }
 }
 
 void StringGrid::notifyCurrentCell() {
     if (QAccessible::isActive() && hasFocus()) {
-        notifyCell(this, QAccessible::Focus, d->current.x(), d->current.y());
+        notifyCell(this, QAccessible::Focus, d->reading.x(), d->reading.y());
     }
 }

@@ -56,6 +56,25 @@ public:
     QString cellDescription(int col, int row) const;
     void setCellDescription(int col, int row, const QString& description);
 
+    // Where screen readers read: the current cell, unless the player walked elsewhere to read
+    // without selecting: with Alt and a navigation key, or with a navigation key whose
+    // selection was refused. Nothing of it is drawn. A selection brings it back to the current
+    // cell.
+    int readingCol() const;
+    int readingRow() const;
+    // Moves the reading to (col, row) and has screen readers read it with its row's
+    // description (for the grid's owner's own keys).
+    void readCell(int col, int row);
+    // What screen readers hear of a row when the reading walks into it from another row;
+    // empty: the cell's own description.
+    void setRowDescription(int row, const QString& description);
+    // Has screen readers read the reading cell again, described this once by `description`
+    // (until the reading moves): what just happened to the grid, told where the player is.
+    void announce(const QString& description);
+    // What screen readers read of a playing cell after its text just now: what the reading
+    // brought (a row's description, an announcement) on the reading cell, else its own.
+    QString spokenDescription(int col, int row) const;
+
     // Column 0 and row 0 are the header; a grid keeps at least one playing cell, so
     // counts below 2 are raised to 2.
     void setColCount(int count);
@@ -129,8 +148,18 @@ private:
     int columnAt(int x) const; // may lie outside 0..ColCount-1
     int rowAt(int y) const;    // may lie outside 0..RowCount-1
     int pageRows() const;
-    std::optional<QPoint> keyTarget(int key, Qt::KeyboardModifiers modifiers) const;
-    void select(QPoint cell);
+    // Where a navigation key takes a cell; nothing for any other key.
+    std::optional<QPoint> keyTarget(int key, Qt::KeyboardModifiers modifiers, QPoint from) const;
+    // Selects cell, if the owner lets it; true: it is the current cell now.
+    bool select(QPoint cell);
+    // Moves the reading without selecting; with its row's description when the row changes
+    // or `readRow`.
+    void moveReading(QPoint cell, bool readRow);
+    // The reading on cell, which screen readers read anew, saying `spoken` if not empty.
+    void readAnew(QPoint cell, const QString& spoken);
+    // Whether a change of cell (col, row) goes unsignalled, as the cell will come back as a new
+    // object once the selection running for it is made.
+    bool comesBackAnew(int col, int row);
     // Ends a left-button drag: no further selection comes from the held button or from the
     // stepping clock until the next press.
     void endDrag();
@@ -141,4 +170,6 @@ private:
     void notifyTextChanged(int col, int row, bool descriptionDropped);
     void notifyDescriptionChanged(int col, int row);
     void notifyCurrentCell();
+    // Sets what the reading cell says this once, signalling the change.
+    void setSpoken(const QString& text);
 };

@@ -19,6 +19,11 @@
 // - Qt 6.4's bridge sends no text with a name or description change, so those events only
 //   tell clients to drop what they cached; what the player hears comes with the focus. 6.8's
 //   sends the text, but nothing here relies on either: the focus carries the turn on both.
+// - A screen reader reads an object as it takes the focus, and not again while it keeps it;
+//   Debian 13's Orca also handles a focus event before the changes sent just ahead of it, and
+//   reads out a change of the focused object's description. So the cell the reading comes to
+//   is made a new object (stringGridRenewCell), and what changed of it on the way is not
+//   signalled: a cell picked again is read again, and each thing is read once.
 #include "grid/string_grid_accessible.h"
 
 #include <QAccessible>
@@ -66,7 +71,7 @@ public:
             return shown.isEmpty() && !isHeader(col_, row_) ? grid_->EmptyCellName() : shown;
         }
         case QAccessible::Description:
-            return grid_->cellDescription(col_, row_);
+            return grid_->spokenDescription(col_, row_);
         default:
             return {};
         }
@@ -89,8 +94,9 @@ public:
         if (isHeader(col_, row_)) {
             return s;
         }
-        // The grid's one selected cell is its current cell, drawn highlighted.
-        const bool current = col_ == grid_->Col() && row_ == grid_->Row();
+        // The grid's one selected cell is where the reading is: the current cell, drawn
+        // highlighted, unless the player walked elsewhere to read.
+        const bool current = col_ == grid_->readingCol() && row_ == grid_->readingRow();
         s.focusable = true;
         s.selectable = true;
         s.selected = current;
@@ -159,8 +165,19 @@ public:
         const auto at = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
         return at ? cell(at->x(), at->y()) : nullptr;
     }
-    // The current cell, even while the grid is not focused, as Qt's item views do.
-    QAccessibleInterface* focusChild() const override { return cell(grid()->Col(), grid()->Row()); }
+    // The reading cell, even while the grid is not focused, as Qt's item views do.
+    QAccessibleInterface* focusChild() const override {
+        return cell(grid()->readingCol(), grid()->readingRow());
+    }
+
+    // The cell's next interface is a new object, with a new id.
+    void renew(int col, int row) {
+        const auto it = cells_.find({col, row});
+        if (it != cells_.end()) {
+            QAccessible::deleteAccessibleInterface(it->second);
+            cells_.erase(it);
+        }
+    }
 
     // The table: the playing cells, row 0 and column 0 being the first playing ones.
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -212,6 +229,16 @@ private:
 QAccessibleInterface* stringGridAccessibleFactory(const QString&, QObject* object) {
     auto* grid = qobject_cast<StringGrid*>(object);
     return grid != nullptr ? new StringGridAccessible(grid) : nullptr;
+}
+
+void stringGridRenewCell(StringGrid* grid, int col, int row) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (auto* iface =
+            dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid))) {
+        iface->renew(col, row);
+    }
 }
 
 int stringGridChildIndex(const StringGrid* grid, int col, int row) {

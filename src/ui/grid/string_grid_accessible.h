@@ -14,3 +14,7 @@ QAccessibleInterface* stringGridAccessibleFactory(const QString& className, QObj
 // The index among the grid's accessible children of cell (col, row): all cells, headers
 // included, row by row. Events about a cell name it by this index.
 int stringGridChildIndex(const StringGrid* grid, int col, int row);
+
+// Makes the cell (col, row) a new object to assistive technology, with a new id: a screen
+// reader reads an object as it takes the focus, and does not read again one that has it.
+void stringGridRenewCell(StringGrid* grid, int col, int row);

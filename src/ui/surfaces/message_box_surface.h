@@ -17,11 +17,16 @@ public:
     explicit MessageBoxSurface(QWidget* parent) : parent_(parent) {}
 
     void Show(const std::string& text) override {
-        showMessageBox(parent_, QString::fromStdString(text));
+        showMessageBox(parent_, QString::fromStdString(text), spoken_);
+        spoken_.clear();
     }
+
+    // What screen readers hear with the next box only, after its button.
+    void setSpoken(const QString& spoken) { spoken_ = spoken; }
 
 private:
     QWidget* parent_;
+    QString spoken_;
 };
 
 } // namespace quorvale::ui

@@ -12,6 +12,7 @@
 #include "looks/text_fitting.h"
 #include "ui_main_window.h"
 #include "windows/button_keys.h"
+#include "windows/reading_keys.h"
 #include "windows/window_looks.h"
 
 using quorvale::ui::Face;
@@ -64,18 +65,23 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
         grid->setHighlightInk(&quorvale::ui::readableOn);
     }
     ui->StringGrid1->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
-        describeTurn(StringGrid1SelectCell(ACol, ARow, CanSelect));
+        if (StringGrid1SelectCell(ACol, ARow, CanSelect).outcome == quorvale::TurnOutcome::Lost) {
+            lostGameRestarted(ACol, ARow);
+        }
     };
     ui->StringGrid2->OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
         StringGrid2SelectCell(ACol, ARow, CanSelect);
     };
     connectCommands();
     pressButtonsOnReturn(this);
+    new quorvale::ui::ReadingKeys(ui->StringGrid1, ui->StringGrid2,
+                                  [this] { return static_cast<int>(turns_.size()); });
     // "&Abandonner" and the "&Aide" menu share Alt+A. The menu takes it, as players of
     // desktop games expect; the button keeps its underlined letter.
     ui->Button2->setShortcut(QKeySequence());
 
     FormCreate();
+    forgetTurns();
     putOnLooks();
     ui->StringGrid1->setFocus(Qt::OtherFocusReason);
 }
@@ -133,8 +139,8 @@ void TForm1::connectCommands() {
         void (TForm1::*handler)();
     };
     const Command commands[] = {
-        {ui->Button1, ui->Initialize1, &TForm1::Button1Click},
-        {ui->Button2, ui->Abort1, &TForm1::Button2Click},
+        {ui->Button1, ui->Initialize1, &TForm1::newGameCommand},
+        {ui->Button2, ui->Abort1, &TForm1::giveUpCommand},
         {ui->Button3, ui->Exit1, &TForm1::Button3Click},
     };
     for (const Command& c : commands) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/treasure_game.h"
 #include "surfaces/grid_surface.h"
@@ -63,8 +64,19 @@ private:
     void chooseColourScheme(int index);
     // The client area's background and the labels' text on it.
     void paintColourScheme(int index);
-    // Tells screen readers what the turn found, on the cell it played.
-    void describeTurn(const quorvale::TurnResult& turn);
+    // What screen readers are told, in main_window_accessibility.cpp. A turn, on the cell it
+    // played, in the history and, when it ends in a box, with the box.
+    void TurnPlayed(const quorvale::TurnResult& turn) override;
+    // The new game a loss started, told on the board once the loss box is gone.
+    void lostGameRestarted(int col, int row);
+    // The Initialiser and Abandonner commands: the rules' own, then told on the board.
+    void newGameCommand();
+    void giveUpCommand();
+    // Tells what a command did on the board's current cell; the board takes the focus for it
+    // while a screen reader listens.
+    void tellOnBoard(const QString& words);
+    // Forgets the game's turns: the history's lines and the board's rows read as unplayed.
+    void forgetTurns();
 
     std::unique_ptr<Ui::TForm1> ui;
     quorvale::ui::GridSurface board_;
@@ -75,4 +87,5 @@ private:
     std::array<QAction*, 4> colourItems_{};
     DialogSource rules_;
     DialogSource about_;
+    std::vector<quorvale::TurnResult> turns_; // this game's, in order: the history's lines
 };
