@@ -60,26 +60,9 @@ close_with_key() {
         sleep 0.1
     done
 }
-menu_up() {
-    for w in $(xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null); do
-        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-    done
-    return 1
-}
-# Opens the Aide menu with Alt+A and picks item $1. A key that comes while the game is still
-# leaving a modal run is lost, so Alt+A is pressed again while no menu is up.
-aide_item() {
-    end=$(($(date +%s) + patience))
-    while [ "$(date +%s)" -lt $end ]; do
-        xdotool windowfocus --sync "$main" key alt+a
-        asked=$(date +%s)
-        while [ "$(date +%s)" -lt $((asked + 5)) ]; do
-            menu_up && xdotool key "$1" && return 0
-            sleep 0.1
-        done
-    done
-    return 1
-}
+. "$(dirname "$0")/game_menu.sh"
+# Opens the Aide menu and picks its item with key $1.
+aide_item() { open_aide && xdotool key "$1"; }
 
 "$game" >>"$log" 2>&1 &
 pid=$!
