@@ -26,9 +26,9 @@ import subprocess
 import sys
 
 import desktop
-from expected_speech import (COLUMN_WORDS, EMPTY, LOSS, TRIES, WIN, Game, board_row, coordinates,
-                             give_up_words, history_line, history_values, new_game_words,
-                             unplayed_line)
+from expected_speech import (COLUMN_WORDS, EDGE, EMPTY, LOSS, TRIES, WIN, Game, board_row,
+                             coordinates, give_up_words, history_line, history_values,
+                             new_game_words, unplayed_line)
 
 # Imported once inside the test's own D-Bus session (see main): the AT-SPI client connects to
 # the accessibility bus of the session it starts in.
@@ -434,6 +434,9 @@ def main():
                                 what="Orca did not read the board's first cell")
         check("the game's start", session.wait_quiet(since=since_start),
               [words.frame("QUORVALE"), said(EMPTY), "A 1."])
+        # At the edge a key towards the outside moves nothing and spends no try, and says so.
+        for key in ("Up", "alt+Left"):
+            check(f"{key} at the edge", player.press(key, then=EDGE), [said(EMPTY), EDGE])
 
         lose(player, player.give_up())
         win(player)
