@@ -677,6 +677,49 @@ private slots:
                  board()->cellDescription(start.x(), start.y()));
     }
 
+    // The board's first focus says what the board is, on its current cell; the cell says it
+    // until the reading moves or the focus leaves, then only where it is.
+    void startIsToldOnce_data() {
+        QTest::addColumn<QList<int>>("keys"); // each a key and its modifiers, or'd
+        QTest::addColumn<bool>("refocus");    // the focus leaves the board and comes back
+        QTest::addColumn<QString>("told");
+        const int alt = Qt::AltModifier;
+        const QString start = "Plateau 10 sur 10, 15 essais, 5 trésors. A 1.";
+        QTest::newRow("at the start") << QList<int>{} << false << start;
+        QTest::newRow("read away and back")
+            << QList<int>{Qt::Key_Right | alt, Qt::Key_Left | alt} << false << "A 1";
+        QTest::newRow("the focus back") << QList<int>{} << true << "A 1";
+        QTest::newRow("at the edge") << QList<int>{Qt::Key_Up} << false << "Bord.";
+    }
+    void startIsToldOnce() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, refocus);
+        QFETCH(QString, told);
+        // A game of its own, to hear its first focus.
+        game.reset();
+        heard.clear();
+        game = std::make_unique<GameWindows>(kPlacement);
+        QVERIFY(game->showActive());
+        QTRY_VERIFY(!heardFrom(board(), QAccessible::Focus).empty() &&
+                    heardFrom(board(), QAccessible::Focus).back().child >= 0);
+        const Heard first = heardFrom(board(), QAccessible::Focus).back();
+        QCOMPARE(cellAtChild(board(), first.child), QPoint(1, 1));
+        QCOMPARE(first.name, QStringLiteral("vide"));
+        QCOMPARE(first.description,
+                 QStringLiteral("Plateau 10 sur 10, 15 essais, 5 trésors. A 1."));
+        for (int key : keys) {
+            press(Qt::Key(key & ~Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+        if (refocus) {
+            ui().Button1->setFocus(Qt::TabFocusReason);
+            board()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(game->form->state().nbEssais, 0);
+        QCOMPARE(cellOf(board(), 1, 1)->text(QAccessible::Description), told);
+    }
+
     // Taking the focus, a grid is announced first (by Qt), then its current cell.
     void gainingFocusAnnouncesTheCurrentCell_data() {
         QTest::addColumn<QString>("name");
