@@ -14,7 +14,7 @@ import sys
 import time
 
 import desktop
-from expected_speech import EMPTY, ROW_LETTERS, Game, coordinates, counts
+from expected_speech import EMPTY, ROW_LETTERS, START, Game, coordinates, counts
 
 failures = []
 
@@ -107,10 +107,12 @@ def probe(session):
               {table_named_by(table.getAccessibleAt(r, c))
                for r in range(table.nRows) for c in range(table.nColumns)}, {None})
 
+    # Each is described by where it is; the first cell, where the board takes the focus,
+    # says what the board is as well.
     check("the board's cells before any turn",
           [(c.name, c.description, c.getRoleName()) for c in
            (board_reader.cell(board, col, row) for row in range(1, 11) for col in range(1, 11))],
-          [(EMPTY, coordinates((col, row)), "table cell")
+          [(EMPTY, START if (col, row) == (1, 1) else coordinates((col, row)), "table cell")
            for row in range(1, 11) for col in range(1, 11)])
     check("the history's first line before any turn",
           [(board_reader.cell(history, col, 1).name, board_reader.cell(history, col, 1).description)

@@ -6,7 +6,8 @@
 # write nothing on standard error.
 """Usage: orca_speech_test.py GAME [--transcript FILE]
 
-The first game gives up at once, so the test knows where the five treasures are (read from the
+At the start the board must say what it is, and Up and Alt+Left on its first cell must say
+"Bord." and make no turn. The first game then gives up, so the test knows where the five treasures are (read from the
 board through AT-SPI, as a screen reader reads it), then plays fifteen tries with the keys: a
 miss on a fresh cell, a hit on a revealed treasure, more misses, and the loss on the fifteenth.
 Halfway, it walks the history with its keys and reads the board with Alt and the arrows, which
@@ -26,9 +27,9 @@ import subprocess
 import sys
 
 import desktop
-from expected_speech import (COLUMN_WORDS, EMPTY, LOSS, TRIES, WIN, Game, board_row, coordinates,
-                             give_up_words, history_line, history_values, new_game_words,
-                             unplayed_line)
+from expected_speech import (COLUMN_WORDS, EDGE, EMPTY, LOSS, START, TRIES, WIN, Game,
+                             board_row, coordinates, give_up_words, history_line, history_values,
+                             new_game_words, unplayed_line)
 
 # Imported once inside the test's own D-Bus session (see main): the AT-SPI client connects to
 # the accessibility bus of the session it starts in.
@@ -430,10 +431,13 @@ def main():
         os.environ.update(session.env)  # the AT-SPI client below talks to this desktop's bus
         board = board_reader.grid(board_reader.game_application(), 10, 10)
         player = Player(session, board)
-        session.wait_for_speech(lambda s: s == "A 1.", 60, since=since_start,
+        session.wait_for_speech(lambda s: s == START, 60, since=since_start,
                                 what="Orca did not read the board's first cell")
         check("the game's start", session.wait_quiet(since=since_start),
-              [words.frame("QUORVALE"), said(EMPTY), "A 1."])
+              [words.frame("QUORVALE"), said(EMPTY), START])
+        # At the edge a key towards the outside moves nothing and spends no try, and says so.
+        for key in ("Up", "alt+Left"):
+            check(f"{key} at the edge", player.press(key, then=EDGE), [said(EMPTY), EDGE])
 
         lose(player, player.give_up())
         win(player)

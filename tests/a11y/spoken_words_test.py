@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import sys
 
-from expected_speech import DIRECTIONS
+from expected_speech import DIRECTIONS, EDGE
 
 SKIP = 77
 
@@ -51,6 +51,9 @@ def main():
         check(f"English: {word}", en,
               not any(bad in en for bad in ENGLISH_NOT)
               and (word not in ENGLISH or en == f"faIv {ENGLISH[word]}"))
+    # The edge's word, said on its own: the French "bord", and the English "board".
+    check("French: the edge", phonemes("fr", EDGE), phonemes("fr", EDGE) == "bOr")
+    check("English: the edge", phonemes("en", EDGE), phonemes("en", EDGE) == "bo@d")
     # What the words replace, heard as the checks above would have caught.
     check("French: the verb in \"à l'est\"", phonemes("fr", "5 à l'est."),
           phonemes("fr", "5 à l'est.") != f"sE~k {FRENCH['à lest']}")

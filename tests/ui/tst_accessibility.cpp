@@ -607,8 +607,6 @@ private slots:
         QTest::newRow("Home") << QPoint(3, 7) << int(Qt::Key_Home) << 0 << QPoint(1, 7);
         QTest::newRow("Ctrl+End") << QPoint(3, 7) << int(Qt::Key_End) << int(Qt::ControlModifier)
                                   << QPoint(10, 10);
-        QTest::newRow("Up at the top") << QPoint(4, 1) << int(Qt::Key_Up) << 0 << QPoint();
-        QTest::newRow("Right at the edge") << QPoint(10, 4) << int(Qt::Key_Right) << 0 << QPoint();
     }
     void focusFollowsTheCurrentCell() {
         QFETCH(QPoint, start);
@@ -633,6 +631,93 @@ private slots:
             QVERIFY2(!before->state().focused && !before->state().selected,
                      "the cell left behind still looks current");
         }
+    }
+
+    // A key towards the outside at the board's edge, playing or reading, makes no turn and
+    // moves nothing; the cell where the reading is says "Bord." in place of its description.
+    void edgeIsTold_data() {
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("reads");
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Up on row A") << QPoint(4, 1) << int(Qt::Key_Up) << 0 << "0";
+        QTest::newRow("Left on column 1") << QPoint(1, 6) << int(Qt::Key_Left) << 0 << "0";
+        QTest::newRow("Down on row J") << QPoint(7, 10) << int(Qt::Key_Down) << 0 << "0";
+        QTest::newRow("Right on column 10") << QPoint(10, 4) << int(Qt::Key_Right) << 0 << "0";
+        QTest::newRow("Page Up on row A") << QPoint(4, 1) << int(Qt::Key_PageUp) << 0 << "0";
+        QTest::newRow("a treasure's cell") << QPoint(10, 1) << int(Qt::Key_Up) << 0 << "TT";
+        QTest::newRow("Alt+Up on row A") << QPoint(4, 1) << int(Qt::Key_Up) << alt << "0";
+        QTest::newRow("Alt+Right on column 10")
+            << QPoint(10, 4) << int(Qt::Key_Right) << alt << "0";
+    }
+    void edgeIsTold() {
+        QFETCH(QPoint, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, reads);
+        clickCell(start.x(), start.y());
+        const QImage drawn = board()->grab().toImage();
+        heard.clear();
+        for (int time = 1; time <= 2; ++time) { // said again on each press
+            press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            const auto focus = heardFrom(board(), QAccessible::Focus);
+            QCOMPARE(focus.size(), std::size_t(time));
+            QCOMPARE(cellAtChild(board(), focus.back().child), start);
+            QCOMPARE(focus.back().name, reads);
+            QCOMPARE(focus.back().description, QStringLiteral("Bord."));
+            QVERIFY(focus.back().focused);
+        }
+        QCOMPARE(game->form->state().nbEssais, 1);
+        QCOMPARE(QPoint(board()->Col(), board()->Row()), start);
+        QCOMPARE(board()->grab().toImage(), drawn);
+        // Once the player is elsewhere, the cell says its own turn again.
+        ui().Button1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(cellOf(board(), start.x(), start.y())->text(QAccessible::Description),
+                 board()->cellDescription(start.x(), start.y()));
+    }
+
+    // The board's first focus says what the board is, on its current cell; the cell says it
+    // until the reading moves or the focus leaves, then only where it is.
+    void startIsToldOnce_data() {
+        QTest::addColumn<QList<int>>("keys"); // each a key and its modifiers, or'd
+        QTest::addColumn<bool>("refocus");    // the focus leaves the board and comes back
+        QTest::addColumn<QString>("told");
+        const int alt = Qt::AltModifier;
+        const QString start = "Plateau 10 sur 10, 15 essais, 5 trésors. A 1.";
+        QTest::newRow("at the start") << QList<int>{} << false << start;
+        QTest::newRow("read away and back")
+            << QList<int>{Qt::Key_Right | alt, Qt::Key_Left | alt} << false << "A 1";
+        QTest::newRow("the focus back") << QList<int>{} << true << "A 1";
+        QTest::newRow("at the edge") << QList<int>{Qt::Key_Up} << false << "Bord.";
+    }
+    void startIsToldOnce() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, refocus);
+        QFETCH(QString, told);
+        // A game of its own, to hear its first focus.
+        game.reset();
+        heard.clear();
+        game = std::make_unique<GameWindows>(kPlacement);
+        QVERIFY(game->showActive());
+        QTRY_VERIFY(!heardFrom(board(), QAccessible::Focus).empty() &&
+                    heardFrom(board(), QAccessible::Focus).back().child >= 0);
+        const Heard first = heardFrom(board(), QAccessible::Focus).back();
+        QCOMPARE(cellAtChild(board(), first.child), QPoint(1, 1));
+        QCOMPARE(first.name, QStringLiteral("vide"));
+        QCOMPARE(first.description,
+                 QStringLiteral("Plateau 10 sur 10, 15 essais, 5 trésors. A 1."));
+        for (int key : keys) {
+            press(Qt::Key(key & ~Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        }
+        if (refocus) {
+            ui().Button1->setFocus(Qt::TabFocusReason);
+            board()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(game->form->state().nbEssais, 0);
+        QCOMPARE(cellOf(board(), 1, 1)->text(QAccessible::Description), told);
     }
 
     // Taking the focus, a grid is announced first (by Qt), then its current cell.

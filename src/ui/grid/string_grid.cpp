@@ -75,6 +75,7 @@ struct StringGrid::Private {
     bool drawFocusSelected = false;
     int bevelWidth = 0;
     QString emptyCellName;
+    QString edgeWord;
     HighlightInk highlightInk; // empty: the palette's highlighted text as it is
     std::vector<QString> texts = std::vector<QString>(colCount * rowCount); // row-major
     // What the owner says of each cell, as texts are laid out; empty: nothing.
@@ -255,6 +256,13 @@ void StringGrid::setEmptyCellName(const QString& name) {
             }
         }
     }
+}
+
+QString StringGrid::EdgeWord() const {
+    return d->edgeWord;
+}
+void StringGrid::setEdgeWord(const QString& word) {
+    d->edgeWord = word;
 }
 
 void StringGrid::setHighlightInk(HighlightInk ink) {
@@ -651,6 +659,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (*toRead != d->reading) {
         moveReading(*toRead, false);
+    } else if (QAccessible::isActive() && !d->edgeWord.isEmpty()) {
+        // Every target is held inside the playing cells, so a key that leaves the reading
+        // where it is pushed against the edge. Nothing is selected or drawn: only heard.
+        readAnew(d->reading, d->edgeWord);
     }
 }
 

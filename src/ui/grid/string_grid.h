@@ -27,6 +27,7 @@ class StringGrid : public QWidget {
     Q_PROPERTY(bool DrawFocusSelected READ DrawFocusSelected WRITE setDrawFocusSelected)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
     Q_PROPERTY(QString EmptyCellName READ EmptyCellName WRITE setEmptyCellName)
+    Q_PROPERTY(QString EdgeWord READ EdgeWord WRITE setEdgeWord)
 
 public:
     // Raised for every selection of a non-header cell; the cell becomes current only if
@@ -102,6 +103,11 @@ public:
     // "empty"); a header cell is always read as its text.
     QString EmptyCellName() const;
     void setEmptyCellName(const QString& name);
+    // What screen readers hear on the reading cell when a navigation key cannot move the
+    // reading, as it already is at the edge that way (the game's word for "edge"); empty:
+    // nothing, as for a sighted player, who sees that nothing moved.
+    QString EdgeWord() const;
+    void setEdgeWord(const QString& word);
     // The highlighted cell's text colour; at first the palette's highlighted text as it is.
     void setHighlightInk(HighlightInk ink);
 

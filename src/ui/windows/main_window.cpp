@@ -83,6 +83,7 @@ TForm1::TForm1(quorvale::RandomSource& random, QWidget* parent)
     FormCreate();
     forgetTurns();
     putOnLooks();
+    tellStart();
     ui->StringGrid1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -75,6 +75,9 @@ private:
     // Tells what a command did on the board's current cell; the board takes the focus for it
     // while a screen reader listens.
     void tellOnBoard(const QString& words);
+    // What the board is, said by its current cell as the board first takes the focus, and
+    // until the reading moves or the focus leaves.
+    void tellStart();
     // Forgets the game's turns: the history's lines and the board's rows read as unplayed.
     void forgetTurns();
 

@@ -88,6 +88,12 @@ void TForm1::tellOnBoard(const QString& words) {
     }
 }
 
+void TForm1::tellStart() {
+    StringGrid* board = ui->StringGrid1;
+    board->announce(quorvale::ui::startWords(board->ColCount() - 1, board->RowCount() - 1,
+                                             board->Col(), board->Row()));
+}
+
 void TForm1::forgetTurns() {
     turns_.clear();
     for (int row = 1; row < ui->StringGrid1->RowCount(); ++row) {

@@ -108,6 +108,15 @@ QString giveUpWords(const std::vector<std::pair<int, int>>& treasures) {
     return QStringLiteral("Abandon. Trésors en ") + cells.join(QStringLiteral(", ")) + u'.';
 }
 
+QString startWords(int cols, int rows, int col, int row) {
+    return QStringLiteral("Plateau %1 sur %2, %3 essais, %4 trésors. ")
+               .arg(cols)
+               .arg(rows)
+               .arg(kMaxTries)
+               .arg(kTreasureCount) +
+           coordinates(col, row) + u'.';
+}
+
 QString newGameWords(int col, int row) {
     return QStringLiteral("Nouvelle partie, %1 essais. ").arg(kMaxTries) + coordinates(col, row) +
            u'.';

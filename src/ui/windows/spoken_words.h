@@ -32,5 +32,8 @@ QString boardRowWords(int row, const std::vector<std::pair<int, std::string>>& t
 QString giveUpWords(const std::vector<std::pair<int, int>>& treasures);
 // A new game, told on the board's current cell: "Nouvelle partie, 15 essais. B 3."
 QString newGameWords(int col, int row);
+// What the board is, told once as it first takes the focus, on its current cell:
+// "Plateau 10 sur 10, 15 essais, 5 trésors. A 1."
+QString startWords(int cols, int rows, int col, int row);
 
 } // namespace quorvale::ui
