@@ -84,9 +84,13 @@ class Wording:
         """The utterances that may end the main window's return."""
         return {cell_read_as[-1], self.frame("QUORVALE")} if self.recent else {cell_read_as[-1]}
 
-    def rules_dialog_read(self, times):
-        """Whether the rules dialog read `times` times as it opened is as Orca reads it."""
+    def dialog_read(self, times):
+        """Whether a dialog read `times` times as it opened is as Orca reads it."""
         return times >= 1 if self.recent else times == 1
+
+    def dialog_names(self, name):
+        """The ways a dialog's name may be said as it opens: once, or on Debian 13 twice."""
+        return [[name], [name, name]] if self.recent else [[name]]
 
     def closing_reread(self, heard, reading):
         """What Orca said as a dialog closed, less its reading of the dialog again, which
@@ -375,7 +379,7 @@ def dialogs_and_buttons(player):
     back = [said(played.name), said(played.description)]  # the current cell, as Orca reads it
     heard = player.press("alt+a", "c", then=words.button("Close"))
     opened = [u for u in heard if u.startswith("Comment Jouer ? dialog ")]
-    check("the rules dialog read as it opened", words.rules_dialog_read(len(opened)), True)
+    check("the rules dialog read as it opened", words.dialog_read(len(opened)), True)
     text = opened[0] if opened else ""
     where = [text.find(line.strip()) for line in RULES]
     check("the rules dialog's nine lines, in order", -1 not in where and where == sorted(where),
@@ -385,8 +389,9 @@ def dialogs_and_buttons(player):
                  words.back_in_main_window(back))
     blurb = words.about_blurb(ABOUT)
     heard = player.press("alt+a", "a", then=blurb)
-    check("the about dialog opened",
-          [u.split(" dialog ")[0] for u in heard if " dialog " in u], ["A propos.."])
+    check_one_of("the about dialog opened",
+                 [u.split(" dialog ")[0] for u in heard if " dialog " in u],
+                 words.dialog_names("A propos.."))
     check("the about dialog's title, version and blurb", blurb in heard, True)
     check_one_of("Alt+F4 closing the about dialog",
                  words.closing_reread(
