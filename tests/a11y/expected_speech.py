@@ -17,7 +17,7 @@ WIN = "Félicitation, Vous avez gagné!!!!"
 EMPTY = "vide"  # what an empty cell is read as
 # What the board's first focus says of it, on its first cell.
 START = f"Plateau 10 sur 10, {TRIES} essais, {TREASURES} trésors. A 1."
-EDGE = "Bord."  # what a key towards the outside at the board's edge says, moving nothing
+EDGE = "Bord."  # what a key towards the outside at a grid's edge says, moving nothing
 DIRECTIONS = ("au nord", "au sud", "à lest", "à louest")
 # The words a history value is read with, by the history's column (1: the row letter).
 COLUMN_WORDS = ("ligne", "colonne") + DIRECTIONS

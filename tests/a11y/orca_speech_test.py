@@ -277,15 +277,16 @@ def read_history(player, game):
     lines = game.lines
     values = [history_values(game.placement, cell) for cell in lines]
     last = len(lines)
-    walk = [  # key, (line, column) read, whether the line is read whole
-        ("h", (last, 1), True), ("Up", (last - 1, 1), True), ("Right", (last - 1, 2), False),
-        ("Right", (last - 1, 3), False), ("3", (3, 3), True), ("1", (1, 3), True),
-        ("1", (11, 3), True), ("End", (last, 3), True)]
-    for key, (line, col), whole in walk:
+    walk = [  # key, (line, column) read, what is told: the line, the column's word, the edge
+        ("h", (last, 1), "line"), ("Up", (last - 1, 1), "line"), ("Right", (last - 1, 2), "word"),
+        ("Right", (last - 1, 3), "word"), ("3", (3, 3), "line"), ("1", (1, 3), "line"),
+        ("Up", (1, 3), "edge"), ("1", (11, 3), "line"), ("End", (last, 3), "line")]
+    for key, (line, col), what in walk:
         if line <= last:
             name = said(values[line - 1][col - 1])
-            told = history_line(line, game.placement, lines[line - 1]) if whole else \
-                said(COLUMN_WORDS[col - 1])
+            told = {"line": lambda: history_line(line, game.placement, lines[line - 1]),
+                    "word": lambda: said(COLUMN_WORDS[col - 1]),
+                    "edge": lambda: EDGE}[what]()
         else:
             name, told = said(EMPTY), unplayed_line(line)
         check(f"the history: {key} reads line {line}, column {col}",

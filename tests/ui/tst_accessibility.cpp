@@ -511,6 +511,15 @@ private slots:
         QTest::newRow("Home and End: the first and last lines")
             << QList<int>{Qt::Key_1, Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_End}
             << "StringGrid2" << QPoint(1, 2) << "A" << line2;
+        QTest::newRow("Up on the history's first line: its edge")
+            << QList<int>{Qt::Key_1, Qt::Key_Up} << "StringGrid2" << QPoint(1, 1) << "G"
+            << "Bord.";
+        QTest::newRow("Left on the history's first column: its edge")
+            << QList<int>{Qt::Key_2, Qt::Key_Left} << "StringGrid2" << QPoint(1, 2) << "A"
+            << "Bord.";
+        QTest::newRow("Down on the history's last line: its edge")
+            << QList<int>{Qt::Key_5, Qt::Key_5, Qt::Key_Down} << "StringGrid2" << QPoint(1, 15)
+            << "vide" << "Bord.";
         QTest::newRow("Escape: back on the board")
             << QList<int>{Qt::Key_H, Qt::Key_Up, Qt::Key_Escape} << "StringGrid1" << QPoint(10, 1)
             << "TT"

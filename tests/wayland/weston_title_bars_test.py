@@ -4,7 +4,8 @@ own title bar had minimise and maximise boxes: a click on the minimise box hid t
 for good (weston has no task bar to bring it back), and maximising a window that cannot grow
 has ended the game with a protocol error; clicks there now do nothing. Each window's close
 box closes it: the about and rules dialogs and the box at the end of a game go and the game
-goes on, and the main window's ends the game with status 0. (VIRTUAL_INPUT is not used: weston
+goes on, and the main window's ends the game with status 0. Alt+F4, which weston leaves to the
+programs, closes the about dialog. (VIRTUAL_INPUT is not used: weston
 has no virtual devices, and takes its input from its X11 back end.)"""
 
 import sys
@@ -131,14 +132,24 @@ def main(game):
                      lambda: other_bar() is None, 20)
             still_up(f"the close box of {name}")
 
-        for item, name in (("a", "the about dialog"), ("c", "the rules dialog")):
+        def open_dialog(item, name):
             # A key that comes while the game is still leaving a modal run is lost: Alt+A
             # again until the dialog is up.
             def opened():
                 click(left + 300, top + 12)  # its title bar: the main window takes the keys
                 weston.xdotool("key", "alt+a", "sleep", "0.5", "key", item)
                 return poll(other_bar, 5)
-            close_by_its_box(wait_for(f"{name} did not open", opened), name)
+            return wait_for(f"{name} did not open", opened)
+
+        for item, name in (("a", "the about dialog"), ("c", "the rules dialog")):
+            close_by_its_box(open_dialog(item, name), name)
+
+        # weston binds nothing to Alt+F4: the key reaches the game, which closes the about
+        # dialog (it has no button, and Escape leaves it).
+        open_dialog("a", "the about dialog")
+        weston.xdotool("key", "alt+F4")
+        wait_for("Alt+F4 left the about dialog on the screen", lambda: other_bar() is None, 20)
+        still_up("Alt+F4 on the about dialog")
 
         # Dragged by its bar, the main window moves with the pointer.
         weston.xdotool("mousemove", str(left + 300), str(top + 12), "mousedown", "1",
