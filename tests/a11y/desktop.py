@@ -309,6 +309,9 @@ class Desktop:
         """Starts the game (with env in place of the desktop's environment, if given); its
         standard error goes to game-stderr.log."""
         self._game_stderr = open(self.log_path("game-stderr"), "wb")
+        # The game runs in the desktop's folder: a path given from here must still find it.
+        if os.sep in argv[0]:
+            argv = [os.path.abspath(argv[0]), *argv[1:]]
         self.game = self._spawn("game", argv, stderr=self._game_stderr, env=env or self.env)
         self.game_window = wait_until(lambda: self._window(window_title), timeout,
                                       "the game's window did not appear")
