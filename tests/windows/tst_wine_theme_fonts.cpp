@@ -3,6 +3,7 @@
 // Shell Dlg" is Tahoma), the sans face of the menu bar, not a face Qt falls back on.
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -17,8 +18,8 @@ class TestWineThemeFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    // As the game sets up (main() below): the platform's steps before the application object,
-    // then its Tahoma as its main window is built.
+    // As the game sets up (main() below): the platform's steps before and with the application
+    // object, then its Tahoma as its main window is built.
     void initTestCase() {
         QVERIFY(quorvale::ui::runsUnderWine());
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("windows"));
@@ -52,11 +53,20 @@ private slots:
                      asked.contains(wineFace, Qt::CaseInsensitive),
                  qPrintable(asked.join(QLatin1Char(','))));
     }
+
+    // The application's font asks first for a family with faces of its own: for one without
+    // ("MS Shell Dlg" under Wine), Qt looks through every face Wine has for fallbacks before
+    // it tries the substitute, which the game's start-up paid for.
+    void applicationFontsFirstFamilyHasFaces() {
+        const QString first = QApplication::font().families().value(0);
+        QVERIFY2(!QFontDatabase::styles(first).isEmpty(), qPrintable(first));
+    }
 };
 
 int main(int argc, char** argv) {
     quorvale::ui::platformBeforeApplication();
     QApplication app(argc, argv);
+    quorvale::ui::platformWithApplication(&app);
     TestWineThemeFonts test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -86,6 +86,10 @@ case $qt_release in
 esac
 # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
 qt_options+=(-DFEATURE_dynamicgl=OFF)
+# Regular expressions without PCRE2's machine-code compiler (Qt's own C code is its bundled
+# libraries, and only PCRE2 reads this): some 0.15 MB of code for patterns the game never
+# matches often, such as the one Qt's Windows font database reads the font registry with.
+qt_options+=(-DCMAKE_C_FLAGS=-DPCRE2_DISABLE_JIT)
 # SIMD would need nasm, and the game decodes one small picture.
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release

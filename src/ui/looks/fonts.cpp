@@ -169,6 +169,10 @@ QString resolvedFamily(const QFont& font) {
 
 } // namespace
 
+void bringDesignedFaces() {
+    registerWineTahoma();
+}
+
 QFont designFont(Face face, int pixelSize, bool bold) {
     QFont font;
     font.setFamilies(installedFamilies(face));

@@ -7,6 +7,11 @@ namespace quorvale::ui {
 
 enum class Face { Tahoma, Arial, ArialNarrow, Calibri, Cambria };
 
+// Brings the faces the game registers itself (Wine's Tahoma, under Wine) if it has not yet.
+// designFont does so as well; called before the first window lays out any text, it lets the
+// desktop's dialog face, which is Tahoma under Wine, resolve to that face at once.
+void bringDesignedFaces();
+
 // A font of the designed face at a character height in pixels, so the fixed layout holds
 // at any screen DPI.
 QFont designFont(Face face, int pixelSize, bool bold = false);

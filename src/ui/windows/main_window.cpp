@@ -8,6 +8,7 @@
 #include "looks/chosen_mark_menu_style.h"
 #include "looks/colour_schemes.h"
 #include "looks/fixed_face_style.h"
+#include "looks/fonts.h"
 #include "looks/readable_ink.h"
 #include "looks/text_fitting.h"
 #include "ui_main_window.h"
@@ -30,6 +31,8 @@ constexpr qreal kCaptionToCount = 11;
 // The window's widgets as its .ui file lays them out, built first so that the surfaces the
 // rules write to can wrap them.
 std::unique_ptr<Ui::TForm1> buildLayout(QMainWindow* window) {
+    // The game's own faces before any text of the window is laid out (see fonts.h).
+    quorvale::ui::bringDesignedFaces();
     auto ui = std::make_unique<Ui::TForm1>();
     ui->setupUi(window);
     return ui;

@@ -24,8 +24,11 @@ void platformBeforeApplication() {
     quietWineReports();
 }
 
-// Windows closes a window on Alt+F4 and draws its frames itself.
-void platformWithApplication(QApplication*) {}
+// Windows closes a window on Alt+F4 and draws its frames itself. Under Wine the default font
+// is named as Wine resolves it.
+void platformWithApplication(QApplication*) {
+    applyWineSubstituteToApplicationFont();
+}
 
 // Windows tells the game of its windows itself; nothing is watched beside Qt.
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication*) {

@@ -2,6 +2,7 @@
 #include "platform/windows/wine_font_substitutes.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,6 +47,19 @@ void followWineFontSubstitutes() {
         }
     }
     RegCloseKey(key);
+}
+
+void applyWineSubstituteToApplicationFont() {
+    if (!runsUnderWine()) {
+        return;
+    }
+    QFont font = QGuiApplication::font();
+    const QString family = font.families().value(0, font.family());
+    const QString substitute = QFont::substitute(family);
+    if (substitute.compare(family, Qt::CaseInsensitive) != 0) {
+        font.setFamilies({substitute});
+        QGuiApplication::setFont(font);
+    }
 }
 
 } // namespace quorvale::ui

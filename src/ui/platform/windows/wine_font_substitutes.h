@@ -10,4 +10,11 @@ namespace quorvale::ui {
 // nothing changes: its text engine reads the table itself.
 void followWineFontSubstitutes();
 
+// Under Wine, once the application object exists: its default font, which Windows' theme
+// names "MS Shell Dlg", takes the family that name stands for. Qt (6.4, 6.8) looks through
+// every face Wine has for fallbacks whenever a font's first family has no face, even when a
+// substitute that has one comes next: at start-up some 30 ms of reading the font registry and
+// each face's names. On Windows nothing changes.
+void applyWineSubstituteToApplicationFont();
+
 } // namespace quorvale::ui

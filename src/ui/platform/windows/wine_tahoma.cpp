@@ -4,6 +4,7 @@
 // listing again when it first lays out text in Tahoma and looks for fallbacks of a character
 // Tahoma lacks, and the face read last takes the family's place. On Windows the system's own
 // Tahoma serves, and nothing is brought.
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include "platform/platform_quirks.h"
@@ -16,9 +17,14 @@ QStringList tahomaFilesToBring() {
         return {};
     }
     // Under Wine the game always brings its own copy, listed or not: it needs what the game
-    // does to it (see fonts.cpp). So Qt reads Wine's listing here first, before that copy.
-    QFontMetrics(QFont(QStringLiteral("Tahoma")))
-        .horizontalAdvance(QStringLiteral(u"H\u25b8\u00a9"));
+    // does to it (see fonts.cpp). So where Wine lists the face, Qt reads that listing here
+    // first, before that copy. Where it does not, nothing is read: asking for a Tahoma that is
+    // not there yet would have Qt look through every face Wine has for a fallback (some 30 ms
+    // at start-up, reading the font registry and each face's names).
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
+        QFontMetrics(QFont(QStringLiteral("Tahoma")))
+            .horizontalAdvance(QStringLiteral(u"H\u25b8\u00a9"));
+    }
     // By the Windows names Wine gives the files, whatever the current drive.
     QStringList files;
     for (const char* path :
