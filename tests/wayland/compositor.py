@@ -187,21 +187,23 @@ class Session:
 class Sway(Session):
     """sway (wlroots) on its headless back end, with one 1280 x 1024 output. The game gets
     SWAYSOCK, as the programs sway starts do. With xwayland, sway has its X server too, and the
-    game runs on it (Qt's X11 plug-in) instead of natively."""
+    game runs on it (Qt's X11 plug-in) instead of natively. The keyboard stays where it is
+    while the pointer moves, unless focus_follows_mouse, sway's default, is asked for."""
 
     refuses_root = True
 
-    def __init__(self, game, virtual_input, xwayland=False):
+    def __init__(self, game, virtual_input, xwayland=False, focus_follows_mouse=False):
         if xwayland:
             require("Xwayland")
         super().__init__(game, virtual_input)
         self.xwayland = xwayland
+        self.focus_follows_mouse = focus_follows_mouse
 
     def compositor_command(self):
         config = os.path.join(self.folder, "sway.config")
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0\n"
-                      "focus_follows_mouse no\n"
+                      f"focus_follows_mouse {'yes' if self.focus_follows_mouse else 'no'}\n"
                       f"xwayland {'enable' if self.xwayland else 'disable'}\n"
                       "default_border normal\n")
         os.chmod(config, 0o644)

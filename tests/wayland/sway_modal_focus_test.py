@@ -3,7 +3,9 @@ it focuses to the front and focuses whatever window is clicked, a click on the m
 a modal is up leaves the modal in front of it with the focus, and the keyboard reaches the modal:
 for the about dialog, the rules dialog and the box at the end of a game, natively or (with
 "xwayland") on sway's X server. The modals lie within the main window, so a modal left behind it
-is out of sight, and the game blocked by it looks frozen."""
+is out of sight, and the game blocked by it looks frozen. sway runs as it comes, with its focus
+following the pointer: the pointer moving from the modal onto the main window leaves the focus on
+the modal too."""
 
 import sys
 
@@ -56,7 +58,7 @@ def in_front_with_focus(sway, title):
 def main(game, virtual_input, xwayland=False):
     require("sway", "swaymsg", "setpriv")
     how = "through Xwayland" if xwayland else "natively"
-    with Sway(game, virtual_input, xwayland=xwayland) as sway:
+    with Sway(game, virtual_input, xwayland=xwayland, focus_follows_mouse=True) as sway:
         sway.start_input()
         sway.start_game()
         sway.wait_window("QUORVALE", "the main window did not appear")
@@ -67,23 +69,30 @@ def main(game, virtual_input, xwayland=False):
             wait_for(f"{name} did not come up in front with the focus",
                      lambda: in_front_with_focus(sway, title))
             window = sway.window("QUORVALE")["rect"]
+            modal = sway.window(title)["rect"]
             # A spot of the main window's own, near its lower left corner, off the modal.
             spot = (window["x"] + 15, window["y"] + window["height"] - 15)
-            if not inside(spot, window) or inside(spot, sway.window(title)["rect"]):
+            if not inside(spot, window) or inside(spot, modal):
                 fail(f"no spot of the main window lies off {name}")
-            sway.send(f"move {spot[0]} {spot[1]}", "click")
-            if not poll(lambda: in_front_with_focus(sway, title), PATIENCE):
-                stack = ", ".join(f"{node['name']!r}{' (focused)' if node['focused'] else ''}"
-                                  for node in sway.windows())
-                fail(f"{how}, after a click on the main window {name} is not in front with "
-                     f"the focus (sway's stack, from the bottom: {stack})")
+            middle = (modal["x"] + modal["width"] // 2, modal["y"] + modal["height"] // 2)
+            for what, lines in (
+                    ("the pointer moved from it onto the main window",
+                     [f"move {middle[0]} {middle[1]}", "sleep 200", f"move {spot[0]} {spot[1]}"]),
+                    ("a click on the main window", ["click"])):
+                sway.send(*lines)
+                if not poll(lambda: in_front_with_focus(sway, title), PATIENCE):
+                    stack = ", ".join(
+                        f"{node['name']!r}{' (focused)' if node['focused'] else ''}"
+                        for node in sway.windows())
+                    fail(f"{how}, after {what} {name} is not in front with the focus "
+                         f"(sway's stack, from the bottom: {stack})")
             sway.send(f"key {key}")
             sway.wait_gone(title, f"{how}, {key} did not reach {name} after the click")
             if not sway.game_runs() or sway.window("QUORVALE") is None:
                 fail(f"{how}, closing {name} after the click ended the game:\n"
                      f"{sway.game_output()}")
-    print(f"ok: {how} under sway, a click on the main window left each modal in front with "
-          "the keyboard")
+    print(f"ok: {how} under sway, the pointer onto the main window and a click on it left "
+          "each modal in front with the keyboard")
 
 
 if __name__ == "__main__":

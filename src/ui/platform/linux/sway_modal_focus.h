@@ -1,7 +1,8 @@
-// sway_modal_focus.h: under sway (1.7 in Debian 12, natively and through Xwayland alike), a click
-// on a window that a modal box or dialog blocks raises that window over the modal, which lies
-// within it: the modal vanishes behind it and the game looks frozen. The game gives the focus
-// back to the modal through sway's control socket, and sway raises the modal with it.
+// sway_modal_focus.h: under sway (1.7 in Debian 12 and 1.10 in Debian 13, natively and through
+// Xwayland alike), a click on a window that a modal box or dialog blocks raises that window over
+// the modal, which lies within it: the modal vanishes behind it and the game looks frozen. The
+// game gives the focus back to the modal through sway's control socket, and sway raises the modal
+// with it.
 #pragma once
 
 class QApplication;
