@@ -167,10 +167,32 @@ class Session:
             os.chmod(copy, 0o755)
             command = UNPRIVILEGED + [copy]
             environment = dict(environment, HOME=self.folder)
+            environment.update(self.sanitizer_files_for_nobody(environment))
         with open(self.game_log, "w") as log:
             self.game = subprocess.Popen(command, env=environment, stdout=log,
                                          stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(self.game)
+
+    def sanitizer_files_for_nobody(self, environment):
+        """The sanitizers' options with the files they name (suppressions, under a root's home
+        in a sanitizer build) copied where the user nobody can read them: a sanitizer that
+        cannot read its suppressions fails the game at its leak check, as it ends."""
+        changed = {}
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            options = environment.get(name)
+            if not options:
+                continue
+            kept = []
+            for option in options.split(":"):
+                key, _, value = option.partition("=")
+                if key == "suppressions" and os.path.isfile(value):
+                    copy = os.path.join(self.folder, f"{name.lower()}.supp")
+                    shutil.copy(value, copy)
+                    os.chmod(copy, 0o644)
+                    option = f"{key}={copy}"
+                kept.append(option)
+            changed[name] = ":".join(kept)
+        return changed
 
     def game_output(self):
         with open(self.game_log) as log:
