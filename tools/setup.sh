@@ -43,9 +43,10 @@ tests=(
     openbox xdotool x11-utils dbus at-spi2-core orca python3-pyatspi espeak-ng
     # window managers that leave Alt+F4 to the game
     evilwm ratpoison
-    # the game on native Wayland: Qt's Wayland plug-in, two compositors, xwd for pictures of
-    # weston's screen, and the tests' own input client's libraries and protocol generator
-    qt6-wayland sway weston x11-apps libwayland-dev libxkbcommon-dev
+    # the game on native Wayland: Qt's Wayland plug-in, two compositors (and sway's X server),
+    # xwd for pictures of weston's screen, and the tests' own input client's libraries and
+    # protocol generator
+    qt6-wayland sway xwayland weston x11-apps libwayland-dev libxkbcommon-dev
     # the hardening checks
     binutils file
     # packaging and its checks

@@ -2,8 +2,10 @@
 input client (virtual_input) holding a pointer and a keyboard on its seat.
 
 sway refuses to run as root: run as root, the compositor runs as the user nobody, in a runtime
-folder of its own; the game and the tools connect to it as whoever runs the test. Everything a
-session started is ended when it closes, and the test fails if any of it is left running."""
+folder of its own, and so does the game, as a player's game runs as the user of their desktop
+(it talks to sway's control socket only if that is its own user's); the tools connect to it as
+whoever runs the test. Everything a session started is ended when it closes, and the test fails
+if any of it is left running."""
 
 import glob
 import json
@@ -18,6 +20,8 @@ import time
 
 PATIENCE = 60  # seconds, for any one thing the game or the compositor is to show
 SCREEN = (1280, 1024)
+# What runs a program as the user nobody.
+UNPRIVILEGED = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
 
 class Skip(Exception):
@@ -102,7 +106,7 @@ class Session:
         self.before_compositor(environment)
         command = self.compositor_command()
         if self.unprivileged:
-            command = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] + command
+            command = UNPRIVILEGED + command
         with open(self.compositor_log, "w") as log:
             self.compositor = subprocess.Popen(command, env=environment, stdout=log,
                                                stderr=subprocess.STDOUT, start_new_session=True)
@@ -153,10 +157,42 @@ class Session:
             fail("the input client stopped")
 
     def start_game(self):
+        command = [self.game_path]
+        environment = self.environment
+        if self.unprivileged:
+            # The compositor's user may not reach the build folder (a root's home): the game
+            # runs from a copy in the test's folder.
+            copy = os.path.join(self.folder, os.path.basename(self.game_path))
+            shutil.copy(self.game_path, copy)
+            os.chmod(copy, 0o755)
+            command = UNPRIVILEGED + [copy]
+            environment = dict(environment, HOME=self.folder)
+            environment.update(self.sanitizer_files_for_nobody(environment))
         with open(self.game_log, "w") as log:
-            self.game = subprocess.Popen([self.game_path], env=self.environment, stdout=log,
+            self.game = subprocess.Popen(command, env=environment, stdout=log,
                                          stderr=subprocess.STDOUT, start_new_session=True)
         self.processes.append(self.game)
+
+    def sanitizer_files_for_nobody(self, environment):
+        """The sanitizers' options with the files they name (suppressions, under a root's home
+        in a sanitizer build) copied where the user nobody can read them: a sanitizer that
+        cannot read its suppressions fails the game at its leak check, as it ends."""
+        changed = {}
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            options = environment.get(name)
+            if not options:
+                continue
+            kept = []
+            for option in options.split(":"):
+                key, _, value = option.partition("=")
+                if key == "suppressions" and os.path.isfile(value):
+                    copy = os.path.join(self.folder, f"{name.lower()}.supp")
+                    shutil.copy(value, copy)
+                    os.chmod(copy, 0o644)
+                    option = f"{key}={copy}"
+                kept.append(option)
+            changed[name] = ":".join(kept)
+        return changed
 
     def game_output(self):
         with open(self.game_log) as log:
@@ -171,19 +207,52 @@ class Session:
 
 
 class Sway(Session):
-    """sway (wlroots) on its headless back end, with one 1280 x 1024 output."""
+    """sway (wlroots) on its headless back end, with one 1280 x 1024 output. The game gets
+    SWAYSOCK, as the programs sway starts do. With xwayland, sway has its X server too, and the
+    game runs on it (Qt's X11 plug-in) instead of natively. The keyboard stays where it is
+    while the pointer moves, unless focus_follows_mouse, sway's default, is asked for."""
 
     refuses_root = True
+
+    def __init__(self, game, virtual_input, xwayland=False, focus_follows_mouse=False):
+        if xwayland:
+            require("Xwayland")
+        super().__init__(game, virtual_input)
+        self.xwayland = xwayland
+        self.focus_follows_mouse = focus_follows_mouse
 
     def compositor_command(self):
         config = os.path.join(self.folder, "sway.config")
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]} position 0 0\n"
-                      "focus_follows_mouse no\n"
-                      "xwayland disable\n"
+                      f"focus_follows_mouse {'yes' if self.focus_follows_mouse else 'no'}\n"
+                      f"xwayland {'enable' if self.xwayland else 'disable'}\n"
                       "default_border normal\n")
         os.chmod(config, 0o644)
         return ["sway", "--config", config]
+
+    def __enter__(self):
+        super().__enter__()
+        self.environment["SWAYSOCK"] = self.swaysock
+        if self.xwayland:
+            try:
+                self.environment.update(DISPLAY=self.x_display(), QT_QPA_PLATFORM="xcb")
+            except BaseException:
+                self.__exit__(None, None, None)
+                raise
+        return self
+
+    def x_display(self):
+        """The display of sway's X server, which sway names to the programs it starts alone."""
+        answer = os.path.join(self.runtime, "display")
+        self.swaymsg(f"exec printf %s \"$DISPLAY\" >{answer}")
+
+        def named():
+            if os.path.exists(answer):
+                with open(answer) as text:
+                    return text.read()
+            return None
+        return wait_for("sway named no X display", named)
 
     def compositor_environment(self):
         return {"WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1",

@@ -19,8 +19,9 @@ namespace quorvale::ui {
 void platformBeforeApplication();
 
 // What the platform adds to the application object once it exists: on the Linux desktop,
-// Alt+F4 where the window manager leaves it to the game, and the game's own title bars where a
-// Wayland compositor draws none; nothing on Windows.
+// Alt+F4 where the window manager leaves it to the game, the game's own title bars where a
+// Wayland compositor draws none, and under sway the modal given the focus back when the window
+// it blocks takes it; nothing on Windows.
 void platformWithApplication(QApplication* app);
 
 // What the platform watches of the window system while the application lives; null where it

@@ -4,11 +4,14 @@
 // unnoticed by Qt (x11/foreign_destroy_watcher.h); Alt+F4, which some window managers leave to
 // the game (close_key.h); and the frames, which the window manager draws and holds, so the
 // game leaves them to it, but where a Wayland compositor draws none, the game draws its own
-// title bars rather than Qt's (wayland/own_title_bars.h).
+// title bars rather than Qt's (wayland/own_title_bars.h). Under sway, whose stacking buries a
+// modal under the window it blocks once that window is clicked, the game gives the modal the
+// focus back (sway_modal_focus.h).
 #include <QApplication>
 
 #include "platform/linux/close_key.h"
 #include "platform/linux/screen_reader_key_timeouts.h"
+#include "platform/linux/sway_modal_focus.h"
 #include "platform/platform_quirks.h"
 #include "platform/wayland/own_title_bars.h"
 #include "platform/x11/foreign_destroy_watcher.h"
@@ -22,6 +25,7 @@ void platformBeforeApplication() {
 void platformWithApplication(QApplication* app) {
     closeWindowsOnAltF4(app);
     drawOwnTitleBarsWhereNeeded(app);
+    keepModalsInFrontUnderSway(app);
 }
 
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication* app) {
