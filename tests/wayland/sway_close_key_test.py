@@ -1,7 +1,8 @@
 """sway_close_key_test.py GAME VIRTUAL_INPUT: under sway, which binds nothing to Alt+F4, the key
 reaches the game, and closes each of its windows once as its close box would: the about and
 rules dialogs and the box at the end of a game close and the game goes on; the main window's
-close ends the game with status 0."""
+close ends the game with status 0. While a dialog is up, sway's own close of the main window
+(its kill) is refused, as the main window takes no input then."""
 
 import sys
 
@@ -23,6 +24,13 @@ def main(game, virtual_input):
                 sway.send("key alt+a", "sleep 300", f"key {item}")
                 return poll(lambda: sway.window(title), 5)
             wait_for(f"{name} did not open", opened)
+            # sway's own close of the main window, which the dialog blocks, is refused.
+            sway.swaymsg('[title="^QUORVALE$"] kill')
+            if poll(lambda: not sway.game_runs() or sway.window("QUORVALE") is None, 2):
+                fail(f"sway's close of the main window under {name} closed it:\n"
+                     f"{sway.game_output()}")
+            if sway.window(title) is None:
+                fail(f"sway's close of the main window took {name} away")
             sway.send("key alt+F4")
             sway.wait_gone(title, f"Alt+F4 left {name} on the screen")
             if not sway.game_runs():

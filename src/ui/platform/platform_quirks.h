@@ -20,8 +20,9 @@ void platformBeforeApplication();
 
 // What the platform adds to the application object once it exists: on the Linux desktop,
 // Alt+F4 where the window manager leaves it to the game, the game's own title bars where a
-// Wayland compositor draws none, and under sway the modal given the focus back when the window
-// it blocks takes it; nothing on Windows.
+// Wayland compositor draws none, under sway the modal given the focus back when the window
+// it blocks takes it, and under Wayland a compositor's close of that window refused; nothing on
+// Windows.
 void platformWithApplication(QApplication* app);
 
 // What the platform watches of the window system while the application lives; null where it

@@ -6,13 +6,15 @@
 // game leaves them to it, but where a Wayland compositor draws none, the game draws its own
 // title bars rather than Qt's (wayland/own_title_bars.h). Under sway, whose stacking buries a
 // modal under the window it blocks once that window is clicked, the game gives the modal the
-// focus back (sway_modal_focus.h).
+// focus back (sway_modal_focus.h); and a Wayland compositor's close of the window a modal
+// blocks, which Qt lets through there, is refused (wayland/blocked_window_close.h).
 #include <QApplication>
 
 #include "platform/linux/close_key.h"
 #include "platform/linux/screen_reader_key_timeouts.h"
 #include "platform/linux/sway_modal_focus.h"
 #include "platform/platform_quirks.h"
+#include "platform/wayland/blocked_window_close.h"
 #include "platform/wayland/own_title_bars.h"
 #include "platform/x11/foreign_destroy_watcher.h"
 
@@ -26,6 +28,7 @@ void platformWithApplication(QApplication* app) {
     closeWindowsOnAltF4(app);
     drawOwnTitleBarsWhereNeeded(app);
     keepModalsInFrontUnderSway(app);
+    refuseClosingBlockedWindows(app);
 }
 
 std::unique_ptr<QAbstractNativeEventFilter> watchNativeEvents(QApplication* app) {
