@@ -1,5 +1,5 @@
 // blocked_window_close.cpp: a desktop's close of a window that a modal blocks, refused under
-// Wayland (qt6-wayland 6.4 and 6.8 let it through; see the header).
+// Wayland (qt6-wayland 6.4 lets it through; see the header).
 #include "platform/wayland/blocked_window_close.h"
 
 #include <QApplication>
