@@ -15,7 +15,8 @@ namespace quorvale::ui {
 // no window, a dialog's its modal loop waiting for ever. The watcher closes such a window as
 // soon as Qt reads its DestroyNotify, before any later event, as its close box would: the main
 // window's end ends the game, a dialog's ends its modal run, and the dialog gets a new native
-// window when next shown.
+// window when next shown. Where Qt lost the main window's keyboard focus to the dead dialog,
+// the watcher gives it back.
 class ForeignDestroyWatcher final : public QAbstractNativeEventFilter {
 public:
     // Watches app's windows; null where the platform is not X11, which needs no watching.
