@@ -23,17 +23,6 @@ start_window_manager "$wm" || {
     exit 2
 }
 
-# The first visible window of the game's whose title is $1 (xdotool's match ignores case, so
-# the main window "QUORVALE" and the box "Quorvale" both match ^quorvale$: $2 is one to leave).
-window() {
-    end=$(($(date +%s) + patience))
-    while [ "$(date +%s)" -lt $end ]; do
-        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
-            [ "$w" != "${2:-}" ] && echo "$w" && return 0
-        done
-        sleep 0.1
-    done
-}
 visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Presses Alt+F4 on window $1 and waits until the window is no longer on the screen.
 close_with_key() {

@@ -20,17 +20,6 @@ case $wm in
 none | openbox) start_window_manager "$wm" ;;
 *) echo "usage: window_destroyed_elsewhere.sh none|openbox GAME" >&2; exit 2 ;;
 esac
-# The first visible window of the game's whose title is $1 (xdotool's match ignores case, so
-# the main window "QUORVALE" and the box "Quorvale" both match ^quorvale$: $2 is one to leave).
-window() {
-    end=$(($(date +%s) + patience))
-    while [ "$(date +%s)" -lt $end ]; do
-        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
-            [ "$w" != "${2:-}" ] && echo "$w" && return 0
-        done
-        sleep 0.1
-    done
-}
 . "$(dirname "$0")/game_menu.sh"
 
 # Destroys window $1 of the game's in the way $2 says. "now": as soon as it is on the screen,
@@ -51,9 +40,9 @@ destroy() {
         kill -STOP "$pid"
         if [ "$2" = destroy-then-focus ]; then
             xdotool windowclose "$1"
-            xdotool windowfocus --sync "$main"
+            timeout $patience xdotool windowfocus --sync "$main"
         else
-            xdotool windowfocus --sync "$main"
+            timeout $patience xdotool windowfocus --sync "$main"
             xdotool windowclose "$1"
         fi
         kill -CONT "$pid"
