@@ -67,7 +67,8 @@ void tellQtOfLostFocus() {
     }
     const xcb_window_t focus = reply->focus;
     std::free(reply);
-    QWidget* focused = windowWithId(focus);
+    // None (no focus) is also the id of every widget without a native window.
+    QWidget* focused = focus == XCB_NONE ? nullptr : windowWithId(focus);
     if (!focused || !focused->isVisible() ||
         focused->windowHandle() == QGuiApplication::focusWindow()) {
         return;
@@ -77,7 +78,7 @@ void tellQtOfLostFocus() {
     focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
     focusIn.event = focus;
     focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
-    // The server sends 32 bytes whatever the event's own size.
+    // xcb_send_event sends 32 bytes, whatever the event's own size.
     std::array<char, 32> sent{};
     std::memcpy(sent.data(), &focusIn, sizeof(focusIn));
     xcb_send_event(connection, false, focus, XCB_EVENT_MASK_FOCUS_CHANGE, sent.data());
