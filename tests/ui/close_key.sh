@@ -10,7 +10,6 @@ game=$2
 patience=120 # seconds, for any one thing the game is to show
 gone_after=20 # seconds a closed window may take to go
 log=$(mktemp)
-wm_pid=
 trap 'rm -f "$log"; kill "$pid" $wm_pid 2>/dev/null' EXIT
 fail() {
     echo "FAIL ($wm): $*"
@@ -18,38 +17,12 @@ fail() {
     exit 1
 }
 
-case $wm in
-none) ;;
-evilwm | ratpoison | openbox)
-    command -v "$wm" >/dev/null || { echo "SKIP: $wm is not installed"; exit 77; }
-    # evilwm's default font is not among the virtual server's own; "fixed" is.
-    set --
-    [ "$wm" = evilwm ] && set -- -fn fixed
-    "$wm" "$@" >"$log" 2>&1 &
-    wm_pid=$!
-    # openbox says it is up on the root window; the other two say nothing, and get a moment.
-    end=$(($(date +%s) + patience))
-    while [ "$wm" = openbox ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x; do
-        [ "$(date +%s)" -lt $end ] || fail "openbox did not come up"
-        sleep 0.1
-    done
-    sleep 1
-    kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start"
-    ;;
-*) echo "usage: close_key.sh none|evilwm|ratpoison|openbox GAME" >&2; exit 2 ;;
-esac
-
-# The first visible window of the game's whose title is $1 (xdotool's match ignores case, so
-# the main window "QUORVALE" and the box "Quorvale" both match ^quorvale$: $2 is one to leave).
-window() {
-    end=$(($(date +%s) + patience))
-    while [ "$(date +%s)" -lt $end ]; do
-        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
-            [ "$w" != "${2:-}" ] && echo "$w" && return 0
-        done
-        sleep 0.1
-    done
+. "$(dirname "$0")/window_manager.sh"
+start_window_manager "$wm" || {
+    echo "usage: close_key.sh none|evilwm|ratpoison|openbox GAME" >&2
+    exit 2
 }
+
 visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 # Presses Alt+F4 on window $1 and waits until the window is no longer on the screen.
 close_with_key() {

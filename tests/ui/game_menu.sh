@@ -1,5 +1,18 @@
-# game_menu.sh: sourced by the X tests that open the game's menus by key. Needs $pid (the
-# game's process), $main (its main window) and $patience (seconds for anything to show).
+# game_menu.sh: sourced by the X tests that find the game's windows and open its menus by key.
+# Needs $pid (the game's process), $main (its main window, for the menus) and $patience
+# (seconds for anything to show).
+
+# The first visible window of the game's whose title is $1 (xdotool's match ignores case, so
+# the main window "QUORVALE" and the box "Quorvale" both match ^quorvale$: $2 is one to leave).
+window() {
+    end=$(($(date +%s) + patience))
+    while [ "$(date +%s)" -lt $end ]; do
+        for w in $(xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
+            [ "$w" != "${2:-}" ] && echo "$w" && return 0
+        done
+        sleep 0.1
+    done
+}
 
 # Whether one of the game's menus is on the screen: a window of its that no window manager
 # would manage, as a popup menu's is (the type Qt gives a menu window is lost once it is made
