@@ -44,9 +44,9 @@ tests=(
     # window managers that leave Alt+F4 to the game
     evilwm ratpoison
     # the game on native Wayland: Qt's Wayland plug-in, two compositors (and sway's X server),
-    # xwd for pictures of weston's screen, and the tests' own input client's libraries and
-    # protocol generator
-    qt6-wayland sway xwayland weston x11-apps libwayland-dev libxkbcommon-dev
+    # xwd and grim for pictures of weston's and sway's screens, and the tests' own input
+    # client's libraries and protocol generator
+    qt6-wayland sway xwayland weston x11-apps grim libwayland-dev libxkbcommon-dev
     # the hardening checks
     binutils file
     # packaging and its checks

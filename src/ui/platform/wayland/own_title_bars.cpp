@@ -179,6 +179,12 @@ void drawOwnTitleBarsWhereNeeded(QApplication* app) {
         }
     }
     if (compositorDrawsTitleBars()) {
+        // The compositor may still hand a window's bar back to the program later (sway's
+        // "border csd"): Qt 6.4 then puts up its own, with its minimise and maximise boxes,
+        // and leaves the window's content blank until something repaints it. Without Qt's
+        // bars the window just loses its bar there, as a program that draws none does, and
+        // its content stays. Qt reads this as it makes its first window's frame.
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
         return;
     }
     app->installEventFilter(new OwnTitleBars(app));

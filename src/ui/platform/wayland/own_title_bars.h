@@ -16,8 +16,9 @@ namespace quorvale::ui {
 // geometry ... does not match the configured maximized state"). So there the windows go without
 // Qt's title bar, and each gets one of the game's: its title, dragging moves the window, the close
 // box closes it as the compositor's close would. Compositors that draw title bars themselves (sway,
-// KDE's) are left to do so. Call once the application object exists; nothing happens on other
-// platforms.
+// KDE's) are left to do so, and should one hand a window's bar back to the game later, the
+// window goes without a bar rather than with Qt's. Call once the application object exists,
+// before any window; nothing happens on other platforms.
 void drawOwnTitleBarsWhereNeeded(QApplication* app);
 
 } // namespace quorvale::ui
