@@ -52,6 +52,15 @@ def wait_for(what, condition, patience=PATIENCE):
     return value
 
 
+def run(main, *arguments, **keywords):
+    """Runs a test's main; a machine that lacks what it needs reports it skipped (status 77)."""
+    try:
+        main(*arguments, **keywords)
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        sys.exit(77)
+
+
 def require(*programs):
     for program in programs:
         if shutil.which(program) is None:

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import time
 
-from compositor import Skip, Sway, fail, poll, require
+from compositor import Sway, fail, poll, require, run
 
 # The main window's own size, without any title bar.
 MAIN_WINDOW = (649, 553)
@@ -62,8 +62,4 @@ def main(game, virtual_input):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:3])
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        sys.exit(77)
+    run(main, *sys.argv[1:3])

@@ -6,7 +6,7 @@ close ends the game with status 0. While a dialog is up, sway's own close of the
 
 import sys
 
-from compositor import Skip, Sway, fail, poll, require, wait_for
+from compositor import Sway, fail, poll, require, run, wait_for
 
 
 def main(game, virtual_input):
@@ -56,8 +56,4 @@ def main(game, virtual_input):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:3])
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        sys.exit(77)
+    run(main, *sys.argv[1:3])

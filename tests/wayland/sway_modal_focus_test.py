@@ -9,7 +9,7 @@ the modal too."""
 
 import sys
 
-from compositor import Skip, Sway, fail, poll, require, wait_for
+from compositor import Sway, fail, poll, require, run, wait_for
 
 # How long the game may take to give the focus back after the click.
 PATIENCE = 10  # seconds
@@ -96,8 +96,4 @@ def main(game, virtual_input, xwayland=False):
 
 
 if __name__ == "__main__":
-    try:
-        main(*sys.argv[1:3], xwayland=sys.argv[3:4] == ["xwayland"])
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        sys.exit(77)
+    run(main, *sys.argv[1:3], xwayland=sys.argv[3:4] == ["xwayland"])

@@ -11,7 +11,7 @@ has no virtual devices, and takes its input from its X11 back end.)"""
 import sys
 import time
 
-from compositor import Skip, Weston, fail, poll, require, wait_for
+from compositor import Weston, fail, poll, require, run, wait_for
 
 # Where Qt's title bar (qt6-wayland 6.4's) puts its boxes, from the right edge of the window,
 # at mid-height of its 30-pixel bar: close, maximise, minimise.
@@ -175,8 +175,4 @@ def main(game):
 
 
 if __name__ == "__main__":
-    try:
-        main(sys.argv[1])
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        sys.exit(77)
+    run(main, sys.argv[1])

@@ -13,9 +13,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include <xcb/xproto.h>
-
 #include "platform/linux/sway_ipc.h"
+#include "platform/x11/xcb_event.h"
 
 namespace quorvale::ui {
 
@@ -98,16 +97,9 @@ public:
     using QObject::QObject;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_FOCUS_IN) {
-            return false;
-        }
-        const auto* focusIn = static_cast<const xcb_focus_in_event_t*>(message);
+        const auto* focusIn = xcbEventOf<xcb_focus_in_event_t>(eventType, message, XCB_FOCUS_IN);
         // Only the focus of the window itself, as Qt takes it, not the pointer's way into it.
-        if (focusIn->detail == XCB_NOTIFY_DETAIL_POINTER) {
+        if (focusIn == nullptr || focusIn->detail == XCB_NOTIFY_DETAIL_POINTER) {
             return false;
         }
         for (QWindow* window : QGuiApplication::topLevelWindows()) {

@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/x11/xcb_event.h"
+
 namespace quorvale::ui {
 
 namespace {
@@ -100,14 +102,11 @@ ForeignDestroyWatcher::~ForeignDestroyWatcher() = default;
 
 bool ForeignDestroyWatcher::nativeEventFilter(const QByteArray& eventType, void* message,
                                               qintptr*) {
-    if (eventType != "xcb_generic_event_t") {
+    const auto* destroyed =
+        xcbEventOf<xcb_destroy_notify_event_t>(eventType, message, XCB_DESTROY_NOTIFY);
+    if (destroyed == nullptr) {
         return false;
     }
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) {
-        return false;
-    }
-    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
     // A window Qt destroyed itself has no native window any more, so it never matches; one that
     // is shown again has its new window's id.
     if (QWidget* dead = windowWithId(destroyed->window)) {
