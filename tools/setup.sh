@@ -24,7 +24,8 @@ fonts=(
 play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg62-turbo-dev
-    # the X protocol's event layouts, to notice a window destroyed by another program
+    # the X protocol's event layouts and library, to notice a window destroyed by another
+    # program and to ask the X server where the keyboard went after it
     libxcb1-dev
     # under Wayland, to ask the compositor whether it draws title bars
     libwayland-dev
