@@ -69,8 +69,7 @@ case $qt_release in
     # 6.4's Direct2D needs the Wintab headers too, and a static 6.4 with DirectWrite 3 leaves
     # a font database class unresolved when the game links.
     qt_options+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
-    # 6.8's Windows 11 style includes the graphics view's and the command link button's
-    # headers unconditionally; 6.4 has no such style.
+    # Nothing of the game's uses these (nor, below, does 6.8 without its Windows 11 style).
     qt_options+=(-DFEATURE_graphicsview=OFF -DFEATURE_commandlinkbutton=OFF)
     ;;
 6.8.*)
@@ -79,9 +78,16 @@ case $qt_release in
     # DirectWrite 3 Qt keeps its GDI font database, which the game's layout is made for, as
     # with 6.4.
     qt_options+=(-DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF -DFEATURE_directwrite3=OFF)
-    # Its Windows 11 style asks the application for its style sheet, and its XML reader needs
-    # a part of the writer: both stay (the later option wins).
-    qt_options+=(-DFEATURE_style_stylesheet=ON -DFEATURE_xmlstreamwriter=ON)
+    # Its XML reader needs a part of the writer: that stays (the later option wins).
+    qt_options+=(-DFEATURE_xmlstreamwriter=ON)
+    # Without the Windows 11 style, Qt on Windows 11 takes the windowsvista style, as on
+    # Windows 10 and under Wine (which reports Windows 10). That style alone needed style
+    # sheets (it asks the application for its sheet), the graphics view and the command link
+    # button, which then stay out as on 6.4. 6.8.2 names the feature but builds the style
+    # whatever it says: a patch of its own (tools/windows/patches/6.8/) makes the style's
+    # plug-in follow it.
+    qt_options+=(-DFEATURE_style_windows11=OFF -DFEATURE_graphicsview=OFF
+        -DFEATURE_commandlinkbutton=OFF)
     ;;
 esac
 # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
@@ -96,8 +102,12 @@ jpeg_options=(
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
 )
 
-# Changes made to Qt's sources before it is built (tools/windows/patches/).
+# Changes made to Qt's sources before it is built (tools/windows/patches/), then those for
+# one Qt release alone (tools/windows/patches/6.8/ and so on).
 qt_patches=("$here"/patches/qtbase-*.patch)
+if [ -d "$here/patches/${qt_release%.*}" ]; then
+    qt_patches+=("$here/patches/${qt_release%.*}"/qtbase-*.patch)
+fi
 
 # The stamp records what the folder was built from; the folder's name ends in a digest of that
 # record, so that other sources, options or patches build a folder of their own beside it.
