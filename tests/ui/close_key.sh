@@ -68,12 +68,5 @@ visible "$main" || fail "Alt+F4 on the box closed the main window too"
 
 [ -z "$wm_pid" ] || kill -0 "$wm_pid" 2>/dev/null || fail "$wm ended during the test"
 xdotool windowfocus --sync "$main" key alt+F4
-end=$(($(date +%s) + patience))
-while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt $end ]; do
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game still runs $patience s after Alt+F4 on its main window"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+expect_clean_end "Alt+F4 on its main window"
 echo "ok ($wm): Alt+F4 closed both dialogs and the box once each, then ended the game"

@@ -1,6 +1,6 @@
-# game_menu.sh: sourced by the X tests that find the game's windows and open its menus by key.
-# Needs $pid (the game's process), $main (its main window, for the menus) and $patience
-# (seconds for anything to show).
+# game_menu.sh: sourced by the X tests that find the game's windows, open its menus by key and
+# wait for it to end. Needs $pid (the game's process), $main (its main window, for the menus),
+# $patience (seconds for anything to show) and fail (reports and ends the test).
 
 # The first visible window of the game's whose title is $1 (xdotool's match ignores case, so
 # the main window "QUORVALE" and the box "Quorvale" both match ^quorvale$: $2 is one to leave).
@@ -38,4 +38,17 @@ open_aide() {
         done
     done
     return 1
+}
+
+# Fails the test unless the game ends within $patience seconds with status 0; $1 says what
+# was to end it.
+expect_clean_end() {
+    end=$(($(date +%s) + patience))
+    while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt $end ]; do
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game still runs $patience s after $1"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }

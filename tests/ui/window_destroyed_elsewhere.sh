@@ -95,12 +95,5 @@ open_aide || fail "the game stayed blocked after its box was destroyed"
 xdotool key Escape Escape
 
 xdotool windowclose "$main"
-end=$(($(date +%s) + patience))
-while kill -0 "$pid" 2>/dev/null && [ "$(date +%s)" -lt $end ]; do
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game still runs $patience s after its main window was destroyed"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the game ended with status $status"
+expect_clean_end "its main window was destroyed"
 echo "ok ($wm): the destroyed dialogs and box ended their modal runs, the main window the game"
