@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/linux/sway_ipc.h"
+#include "platform/linux/window_ownership.h"
 #include "platform/x11/xcb_event.h"
 
 namespace quorvale::ui {
@@ -65,16 +66,6 @@ void focusInSway(const QWindow* modal) {
     // The command is made of sway's own number alone: no text from outside goes into it.
     askSway(SwayRequest::RunCommand,
             QByteArray("[con_id=") + QByteArray::number(*container) + QByteArray("] focus"));
-}
-
-// Whether `window` is `modal` or stands on it (a menu of its, a box it opened).
-bool belongsTo(const QWindow* window, const QWindow* modal) {
-    for (; window != nullptr; window = window->transientParent()) {
-        if (window == modal) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void modalBackInFront(QWindow* focused) {

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include "platform/linux/window_ownership.h"
+
 namespace quorvale::ui {
 
 namespace {
@@ -15,12 +17,7 @@ namespace {
 // and the windows it owns.
 bool blockedByModal(const QWindow* window) {
     const QWindow* modal = QGuiApplication::modalWindow();
-    for (const QWindow* w = window; w != nullptr; w = w->transientParent()) {
-        if (w == modal) {
-            return false;
-        }
-    }
-    return modal != nullptr;
+    return modal != nullptr && !belongsTo(window, modal);
 }
 
 class RefuseBlockedClose final : public QObject {
