@@ -3,7 +3,10 @@
 # seldom does: Direct3D (d3d9, d3d11, dxgi) for its GPU paths, the file dialogs (comdlg32, and
 # through it the printer spooler), the share, session and access checks of its file engine
 # (netapi32, wtsapi32, authz, userenv). Loaded at start, they took a tenth of a second and
-# some 10 MB under Wine, with its OpenGL, TLS and printing libraries behind them.
+# some 10 MB under Wine, with its OpenGL, TLS and printing libraries behind them. Then the
+# socket notifiers' Winsock (ws2_32), the precise timers' multimedia library (winmm, which
+# brings the audio codec manager msacm32 and its drivers' registry) and OLE Automation
+# (oleaut32, for accessibility and drag and drop): some 10 ms of every start under Wine.
 #
 # For each DLL a delay-import library with every export of mingw-w64's own import library is
 # made, and TARGET's linker looks in that folder first, so that Qt's "-lDLL" finds it.
