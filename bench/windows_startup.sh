@@ -48,8 +48,11 @@ start() {
     began=$(now)
     /usr/lib/wine/wine64 "$exe" >/dev/null 2>&1 &
     pid=$!
+    # Polled every 2 ms: back to back, the searches kept the X server busy enough to slow the
+    # program that talks to it most (the game ran some 5 % slower against the plain program).
     until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null) &&
         [ -n "$window" ]; do
+        sleep 0.002
         if [ $(($(now) - began)) -gt 60000000 ] || ! kill -0 "$pid" 2>/dev/null; then
             echo "windows_startup: $exe showed no window $title" >&2
             kill "$pid" 2>/dev/null
