@@ -42,9 +42,11 @@ while read -r dll; do
         echo "FAIL: imports $dll, which would have to ship beside it"
         failures=$((failures + 1))
         ;;
-    d3d9.dll | d3d11.dll | d3d12.dll | dxgi.dll | dcomp.dll | comdlg32.dll)
-        # Direct3D and the file dialogs, which the game does not use as it starts: loaded at
-        # start they cost time and memory (under Wine, its OpenGL and printing libraries too).
+    d3d9.dll | d3d11.dll | d3d12.dll | dxgi.dll | dcomp.dll | comdlg32.dll | ws2_32.dll | \
+        winmm.dll | oleaut32.dll)
+        # Direct3D, the file dialogs, Winsock, the multimedia timers and OLE Automation, which
+        # the game does not use as it starts: loaded at start they cost time and memory (under
+        # Wine, its OpenGL and printing libraries too, and winmm's audio codec manager).
         echo "FAIL: loads $dll as it starts; it should be delay-loaded (windows_delay_load.cmake)"
         failures=$((failures + 1))
         ;;
