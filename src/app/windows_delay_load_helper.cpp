@@ -31,10 +31,11 @@ template <typename T> void writeProtected(T* slot, T value) {
     }
 }
 
-// As the C runtime's helper fails: an exception of the delay-load facility (0x6D), "module not
-// found" or "procedure not found", which nothing in the game catches.
+// As the C runtime's helper fails: an error of the delay-load facility (0x6D), "module not
+// found" or "procedure not found" (0xC06D007E, 0xC06D007F), which nothing in the game catches.
 [[noreturn]] void fail(DWORD error) {
-    RaiseException(MAKE_HRESULT(SEVERITY_ERROR, 0x6D, error), 0, 0, nullptr);
+    constexpr DWORD kDelayLoadFacility = 0x6D;
+    RaiseException(ERROR_SEVERITY_ERROR | (kDelayLoadFacility << 16) | error, 0, 0, nullptr);
     ExitProcess(1); // not reached
 }
 
