@@ -29,4 +29,24 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 # the faces the game is designed for, as a Windows machine would (Wine's drive Z: is /).
 export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-Z:$WINEPREFIX/qt-fonts}
 
-exec /usr/lib/wine/wine64 "$@"
+# Wine's session ends a few seconds after its last program. A program that connects in the
+# instant the session stops listening is turned away before any of its own code has run: Wine
+# prints only "wine client error:...: recvmsg: Connection reset by peer". Start such a program
+# once more (the next start waits for the old session to go and begins a new one); any other
+# failure, or this one twice, is the program's status.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+turned_away() {
+    [ "$(wc -l <"$errors")" -eq 1 ] &&
+        grep -q '^wine client error:[0-9a-f]*: recvmsg: Connection reset by peer$' "$errors"
+}
+for attempt in 1 2; do
+    status=0
+    /usr/lib/wine/wine64 "$@" 2> >(tee "$errors" >&2) || status=$?
+    wait $! # until tee has written every line
+    if [ "$status" -ne 0 ] && [ "$attempt" -eq 1 ] && turned_away; then
+        echo "run_in_wine: Wine's session closed as $1 connected; starting it again" >&2
+        continue
+    fi
+    exit "$status"
+done
