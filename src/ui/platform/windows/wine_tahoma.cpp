@@ -1,11 +1,13 @@
 // wine_tahoma.cpp: Wine's Tahoma as the Windows game brings it under Wine. Wine has none of the
 // designed faces, only its own free Tahoma; some Wines (10.0, Debian 13's) list it as a system
-// font, others (8.0, Debian 12's) do not. Where Wine lists it, Qt (6.4, 6.8) reads that
-// listing again when it first lays out text in Tahoma and looks for fallbacks of a character
-// Tahoma lacks, and the face read last takes the family's place. On Windows the system's own
-// Tahoma serves, and nothing is brought.
-#include <QFontDatabase>
-#include <QFontMetrics>
+// font, others (8.0, Debian 12's) do not. Where Wine lists it, the game's copy takes the
+// family's place, whether Qt read the listing before or not, and keeps it: Qt as the game's
+// Windows build makes it reads no family's system faces a second time (for 6.8, which did when
+// it first met a font it could not match exactly: tools/windows/patches/6.8/
+// qtbase-family-aliases-keep-application-fonts.patch). On Windows the system's own Tahoma
+// serves, and nothing is brought.
+#include <QFont>
+#include <QStringList>
 
 #include "platform/platform_quirks.h"
 #include "platform/windows/under_wine.h"
@@ -17,15 +19,8 @@ QStringList tahomaFilesToBring() {
         return {};
     }
     // Under Wine the game always brings its own copy, listed or not: it needs what the game
-    // does to it (see fonts.cpp). So where Wine lists the face, Qt reads that listing here
-    // first, before that copy. Where it does not, nothing is read: asking for a Tahoma that is
-    // not there yet would have Qt look through every face Wine has for a fallback (some 30 ms
-    // at start-up, reading the font registry and each face's names).
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive)) {
-        QFontMetrics(QFont(QStringLiteral("Tahoma")))
-            .horizontalAdvance(QStringLiteral(u"H\u25b8\u00a9"));
-    }
-    // By the Windows names Wine gives the files, whatever the current drive.
+    // does to it (see fonts.cpp). The files go by the Windows names Wine gives them, whatever
+    // the current drive.
     QStringList files;
     for (const char* path :
          {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
