@@ -21,7 +21,8 @@ class TestWineTahoma : public QObject {
 private slots:
     // As in the game's windows: Tahoma in use before the game asks for its faces (under Wine
     // it is the desktop's dialog face), the game's copy brought in, then text laid out in
-    // Tahoma with characters it lacks, which has Qt look for fallbacks.
+    // Tahoma with characters it lacks, which has Qt look for fallbacks (and had Qt 6.8 read
+    // Wine's listing again, over the game's copy).
     void initTestCase() {
         QFontInfo(QFont(QStringLiteral("Tahoma"))).family();
         designFont(Face::Tahoma, 11, false);
