@@ -1,11 +1,10 @@
 // wine_tahoma.cpp: Wine's Tahoma as the Windows game brings it under Wine. Wine has none of the
 // designed faces, only its own free Tahoma; some Wines (10.0, Debian 13's) list it as a system
-// font, others (8.0, Debian 12's) do not. Where Wine lists it, the game's copy takes the
-// family's place, whether Qt read the listing before or not, and keeps it: Qt as the game's
-// Windows build makes it reads no family's system faces a second time (for 6.8, which did when
-// it first met a font it could not match exactly: tools/windows/patches/6.8/
-// qtbase-family-aliases-keep-application-fonts.patch). On Windows the system's own Tahoma
-// serves, and nothing is brought.
+// font, others (8.0, Debian 12's) do not. Where Wine lists it, the game's copy, registered
+// last, takes the family's place and keeps it. (Qt 6.8 read every family's system faces again
+// the first time it could not match a font exactly; the Qt the game is built with does not:
+// tools/windows/patches/6.8/qtbase-family-aliases-keep-application-fonts.patch.) On Windows
+// the system's own Tahoma serves, and nothing is brought.
 #include <QFont>
 #include <QStringList>
 
