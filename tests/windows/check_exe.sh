@@ -3,7 +3,8 @@
 # window beside it) and stands alone: every DLL it imports is one of Windows' own, found in the
 # system folder SYSTEM32 (a Wine prefix's) or an API set the loader maps to one, and none is a
 # Qt, C++ or thread runtime that would have to ship beside it; Direct3D and the file dialogs are
-# not loaded as it starts; and its header asks for the Windows its imports need.
+# not loaded as it starts; its header asks for the Windows its imports need; and it stays
+# within 10 MB.
 set -euo pipefail
 
 exe=${1:?usage: check_exe.sh quorvale.exe SYSTEM32}
@@ -64,6 +65,17 @@ while read -r dll; do
         ;;
     esac
 done <<<"$imports"
+
+# The size budget, in decimal megabytes as the README gives the sizes: the static Qt is most of
+# the program, and a Qt built with more of itself than the game needs goes over it.
+budget=10000000
+size=$(stat -c %s "$exe")
+if [ "$size" -le $budget ]; then
+    echo "ok: $size bytes, within $budget"
+else
+    echo "FAIL: $size bytes, over the budget of $budget (README: the Windows build's size)"
+    failures=$((failures + 1))
+fi
 
 [ $failures -eq 0 ] || exit 1
 echo "check_exe: $exe is a GUI program that imports $(wc -l <<<"$imports") of Windows' own DLLs only"

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "looks/fonts.h"
@@ -82,6 +83,26 @@ private slots:
                  qPrintable(QStringLiteral("ink %1 px below the line's top, designed %2")
                                 .arg(top)
                                 .arg(designed)));
+    }
+
+    // The face's own layout tables still shape the game's text: Wine's Tahoma pulls "AV"
+    // together (its kerning) and draws "fi" as one glyph (its ligature). A shaper built
+    // without them lays every text of the game out wider than designed. A large size makes
+    // the kerning several pixels, beyond any rounding.
+    void designedTahomaIsShapedWithItsKerningAndLigatures() {
+        const QFont font = designFont(Face::Tahoma, 100, false);
+        const QFontMetrics metrics(font);
+        const int apart = metrics.horizontalAdvance(QStringLiteral("A")) +
+                          metrics.horizontalAdvance(QStringLiteral("V"));
+        QCOMPARE_LT(metrics.horizontalAdvance(QStringLiteral("AV")), apart - 2);
+
+        QTextLayout layout(QStringLiteral("fi"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().glyphIndexes().size(), 1);
     }
 };
 
