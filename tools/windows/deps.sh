@@ -88,6 +88,30 @@ case $qt_release in
     # plug-in follow it.
     qt_options+=(-DFEATURE_style_windows11=OFF -DFEATURE_graphicsview=OFF
         -DFEATURE_commandlinkbutton=OFF)
+    # What else keeps 6.8's program within its 10 MB (6.4's is within it without these).
+    # Intel CET's branch markers, which 6.8 compiles in wherever GCC takes -fcf-protection:
+    # an endbr64 at every function, which Windows never checks (its CET is the shadow stack
+    # alone, which needs no code). The item views, combo boxes and completers, which no
+    # window of the game's has; 6.8's windowsvista style used them without a guard, which a
+    # patch adds. The Direct3D back ends of the GPU interface, which a Qt without OpenGL
+    # draws widgets without, and the table of monitor makers' names (a screen's maker is then
+    # its three-letter code), each behind a switch of its own that a patch adds. FreeType's
+    # drivers for fonts that Windows does not use (X11's bitmaps, PFR, Type 42, CID-keyed,
+    # signed distance fields), taken off its list by a patch.
+    qt_options+=(-DFEATURE_intelcet=OFF -DFEATURE_itemviews=OFF)
+    qt_cxx_defines=(-DQT_NO_RHI_DIRECT3D -DQT_NO_EDID_VENDOR_TABLE)
+    # HarfBuzz without what Qt's text layout never reaches: Qt gives it the font's glyph
+    # metrics and kerning itself and has it read the layout tables (GSUB, GPOS), so Apple's
+    # tables, colour, bitmaps, CFF outlines, drawing, math, variations, vertical text, names and
+    # its debugging aids stay out. The shaping of the game's text is the same
+    # (tests/windows/tst_wine_tahoma.cpp).
+    qt_cxx_defines+=(-DHB_NO_AAT -DHB_NO_COLOR -DHB_NO_BITMAP -DHB_NO_CFF -DHB_NO_DRAW
+        -DHB_NO_PAINT -DHB_NO_MATH -DHB_NO_META -DHB_NO_METRICS -DHB_NO_VAR -DHB_NO_VERTICAL
+        -DHB_NO_NAME -DHB_NO_STYLE -DHB_NO_OT_FONT_GLYPH_NAMES -DHB_NO_FACE_COLLECT_UNICODES
+        -DHB_NO_LAYOUT_COLLECT_GLYPHS -DHB_NO_LAYOUT_FEATURE_PARAMS -DHB_NO_LAYOUT_UNUSED
+        -DHB_NO_BUFFER_MESSAGE -DHB_NO_BUFFER_SERIALIZE -DHB_NO_BUFFER_VERIFY -DHB_NO_SETLOCALE
+        -DHB_NO_ERRNO -DHB_NO_ATEXIT)
+    qt_options+=("-DCMAKE_CXX_FLAGS=${qt_cxx_defines[*]}")
     ;;
 esac
 # 6.4 leaves the run-time choice of OpenGL library on when OpenGL is off, and fails.
