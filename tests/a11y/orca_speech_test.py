@@ -240,22 +240,33 @@ def path_to(start, targets, avoid):
     raise AssertionError(f"no way from {start} to {targets}")
 
 
+def empty_steps(cell, treasures):
+    """The cells one arrow key away from cell that hold no treasure (the edge holds the focus)."""
+    steps = (MOVES[k](*cell) for k in ("Left", "Right", "Up", "Down"))
+    return [to for to in steps if to != cell and to not in treasures]
+
+
 def lose(player, treasures):
     """Fifteen tries with the keys: a fresh miss, a hit, then misses to the loss."""
     game = Game(treasures)
     # First a miss on a cell no turn has marked, then straight to a treasure.
-    first = next(k for k in ("Down", "Right", "End", "ctrl+End")
-                 if MOVES[k](*player.at) not in treasures)
+    first = next(k for k in ("Down", "Right", "Up", "Left", "End", "Home", "ctrl+End", "ctrl+Home")
+                 if MOVES[k](*player.at) not in treasures and MOVES[k](*player.at) != player.at)
     keys = [first]
     at = MOVES[first](*player.at)
-    keys += path_to(at, treasures, avoid=treasures)
+    # A treasure with an empty cell beside it, where the walk can go on: one whose other
+    # neighbours are all treasures or the board's edge (A 1 between A 2 and B 1) has none.
+    roomy = {t for t in treasures if any(empty_steps(n, treasures)
+                                         for n in empty_steps(t, treasures))}
+    keys += path_to(at, roomy, avoid=treasures)
     for key in keys[1:]:
         at = MOVES[key](*at)
     assert len(keys) < 15, f"the nearest treasure is {len(keys)} tries away"
     # Then back and forth beside the treasure, on cells that hold none, to the fifteenth try.
     while len(keys) < 15:
         keys.append(next(k for k in ("Left", "Right", "Up", "Down")
-                         if MOVES[k](*at) not in treasures and MOVES[k](*at) != at))
+                         if MOVES[k](*at) in empty_steps(at, treasures)
+                         and empty_steps(MOVES[k](*at), treasures)))
         at = MOVES[keys[-1]](*at)
     marks = []
     for key in keys:
