@@ -246,6 +246,11 @@ def empty_steps(cell, treasures):
     return [to for to in steps if to != cell and to not in treasures]
 
 
+def onward_steps(cell, treasures):
+    """The empty cells beside cell from which a walk over empty cells can go on."""
+    return [to for to in empty_steps(cell, treasures) if empty_steps(to, treasures)]
+
+
 def lose(player, treasures):
     """Fifteen tries with the keys: a fresh miss, a hit, then misses to the loss."""
     game = Game(treasures)
@@ -256,8 +261,7 @@ def lose(player, treasures):
     at = MOVES[first](*player.at)
     # A treasure with an empty cell beside it, where the walk can go on: one whose other
     # neighbours are all treasures or the board's edge (A 1 between A 2 and B 1) has none.
-    roomy = {t for t in treasures if any(empty_steps(n, treasures)
-                                         for n in empty_steps(t, treasures))}
+    roomy = {t for t in treasures if onward_steps(t, treasures)}
     keys += path_to(at, roomy, avoid=treasures)
     for key in keys[1:]:
         at = MOVES[key](*at)
@@ -265,8 +269,7 @@ def lose(player, treasures):
     # Then back and forth beside the treasure, on cells that hold none, to the fifteenth try.
     while len(keys) < 15:
         keys.append(next(k for k in ("Left", "Right", "Up", "Down")
-                         if MOVES[k](*at) in empty_steps(at, treasures)
-                         and empty_steps(MOVES[k](*at), treasures)))
+                         if MOVES[k](*at) in onward_steps(at, treasures)))
         at = MOVES[keys[-1]](*at)
     marks = []
     for key in keys:
